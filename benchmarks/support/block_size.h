@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace velmora::bench {
+
+// The size of a block that malloc gave.
+std::size_t blockSize(void* block);
+
+}  // namespace velmora::bench

@@ -1,0 +1,50 @@
+#include "benchmarks/support/heap.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "benchmarks/support/block_size.h"
+
+namespace velmora::bench {
+namespace {
+
+// Counting is off while times are taken, so that it does not slow what is measured.
+std::atomic<bool> counting;
+std::atomic<std::int64_t> allocations, bytesAllocated, peakBytes, heldBytes;
+
+void noteAllocated(void* block) {
+  const auto size = static_cast<std::int64_t>(blockSize(block));
+  ++allocations;
+  bytesAllocated += size;
+  const std::int64_t held = heldBytes += size;
+  if (held > peakBytes) peakBytes = held;
+}
+
+}  // namespace
+
+HeapUse heapUseOf(const std::function<void()>& work) {
+  allocations = bytesAllocated = peakBytes = heldBytes = 0;
+  counting = true;
+  work();
+  counting = false;
+  return {allocations, bytesAllocated, peakBytes, heldBytes};
+}
+
+}  // namespace velmora::bench
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) throw std::bad_alloc();
+  if (velmora::bench::counting) velmora::bench::noteAllocated(block);
+  return block;
+}
+
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+  if (block != nullptr && velmora::bench::counting) {
+    velmora::bench::heldBytes -= static_cast<std::int64_t>(velmora::bench::blockSize(block));
+  }
+  std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }

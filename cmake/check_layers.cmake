@@ -1,0 +1,33 @@
+# Fails when a file below ROOT includes a folder that comes after its own in LAYERS, or asks which
+# system it is built for outside the lowest layer.
+cmake_minimum_required(VERSION 3.25)
+
+# A nested layer (library/tags) is listed before its parent, so the first match is the right one.
+function(rank_of path result)
+  set(rank 0)
+  foreach(layer IN LISTS LAYERS)
+    if(path MATCHES "^${layer}/")
+      set(${result} ${rank} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${result} -1 PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp ${ROOT}/*.y ${ROOT}/*.re ${ROOT}/*.l)
+foreach(file IN LISTS files)
+  rank_of(${file} own)
+  file(STRINGS ${ROOT}/${file} directives REGEX "^ *# *(include \"|if.*_WIN32)")
+  foreach(directive IN LISTS directives)
+    if(directive MATCHES "include \"([^\"]+)\"")
+      set(header ${CMAKE_MATCH_1})
+      rank_of(${header} included)
+      if(included GREATER own OR header MATCHES "\\.\\./")
+        message(SEND_ERROR "${file} must not include ${header}: folders include only downwards")
+      endif()
+    elseif(own GREATER 0)
+      message(SEND_ERROR "${file} tests _WIN32: put the code in a win32/ or posix/ subfolder")
+    endif()
+  endforeach()
+endforeach()
