@@ -1,0 +1,10 @@
+#pragma once
+
+namespace velmora {
+
+struct FrequencyBand {
+  double loHz;
+  double hiHz;
+};
+
+}  // namespace velmora
