@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "analysis/range.h"
+#include "analysis/signal/range.h"
 #include "analysis/spectral/frame_analysis_obj.h"
 #include "analysis/spectral/peak_track_obj.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "analysis/range.h"
+#include "analysis/signal/range.h"
 #include "analysis/spectral/frame_analysis_obj.h"
 #include "analysis/spectral/frequency_band.h"
 #include "analysis/spectral/interval_pattern_table.h"
