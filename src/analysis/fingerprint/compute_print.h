@@ -25,7 +25,8 @@ struct AcousticPrint {
 constexpr int getPrintMaxMs() { return 135000; }
 
 // The print of a freshly decoded song, which is prepared in place. None when the song is too short:
-// under about 7.4 s of sound. Throws KestravError for a silent or corrupt signal, and QuickShutdown.
+// under about 7.4 s of sound. Throws KestravError for a silent or corrupt signal, and
+// QuickShutdown.
 std::optional<AcousticPrint> computePrint(SignalObj& song);
 
 // The keys of a signal that has been prepared at 44100 Hz.

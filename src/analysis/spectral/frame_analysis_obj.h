@@ -13,8 +13,9 @@ enum class WindowType { none, triangle, hamming };
 
 enum class TestPattern { harmonicComb, pulses, noise };
 
-// The base of every analyser that cuts a mono signal into frames and keeps a row of floats for each.
-// SetSignal comes first; the signal must stay alive and unchanged while the analyser reads it.
+// The base of every analyser that cuts a mono signal into frames and keeps a row of floats for
+// each. SetSignal comes first; the signal must stay alive and unchanged while the analyser reads
+// it.
 class FrameAnalysisObj {
  public:
   struct TimedFrame {

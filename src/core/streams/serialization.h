@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/streams/data_input.h"
+#include "core/streams/data_output.h"
+
+namespace velmora {
+
+// A boolean, and the text when there is one.
+std::optional<std::wstring> readOptionalString(DataInput& in);
+void writeOptionalString(DataOutput& out, std::optional<std::wstring_view> text);
+
+// A plain text, of which the empty one stands for none.
+std::optional<std::wstring> readNonEmptyString(DataInput& in);
+void writeString(DataOutput& out, std::optional<std::wstring_view> text);
+void writeNarrowString(DataOutput& out, std::optional<std::string_view> text);
+
+// An int count, then the bytes. A count that the data cannot hold fails the stream.
+std::vector<std::uint8_t> readByteArray(DataInput& in);
+void writeByteArray(DataOutput& out, std::span<const std::uint8_t> bytes);
+
+// A text that repeats is stored once: each use is an int index from 1 (0 for none), and the first
+// use is followed by the text. Reader and writer each keep a table of the texts so far.
+struct StringRefHash : std::hash<std::wstring_view> {
+  using is_transparent = void;
+};
+using ReadStringTable = std::deque<std::wstring>;
+using WriteStringTable =
+    std::unordered_map<std::wstring, std::int32_t, StringRefHash, std::equal_to<>>;
+
+// The table's own entry, valid as long as the table; null for none. A negative index fails the
+// stream.
+const std::wstring* readStringRef(DataInput& in, ReadStringTable& table);
+void writeStringRef(DataOutput& out, std::optional<std::wstring_view> text,
+                    WriteStringTable& table);
+
+}  // namespace velmora
