@@ -10,6 +10,9 @@ namespace velmora {
 
 std::uint32_t currentProcessId();
 
+// At least 1.
+int processorCount();
+
 // The full path of the program that this code runs in; empty when the system cannot tell.
 std::wstring executablePath();
 
