@@ -14,7 +14,7 @@ void seedRandom(std::uint32_t seed);
 // 0 to kRandomMax.
 int randomNumber();
 
-// randomNumber() / 32768: from 0 up to, but never, 1.
-inline double randomUnit() { return randomNumber() / (kRandomMax + 1.0); }
+// From 0 to 1, both included.
+inline double randomUnit() { return randomNumber() / double{kRandomMax}; }
 
 }  // namespace velmora

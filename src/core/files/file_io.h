@@ -24,7 +24,7 @@ using CancelQuery = std::function<bool()>;
 std::optional<std::vector<std::uint8_t>> readWholeFile(std::wstring_view path,
                                                        std::int64_t maxSize = 1 << 30);
 
-// The lines that are not blank, without white space at their end. A line longer than 2047 bytes
+// The lines that are not blank, without white space at their end. A line longer than 2048 bytes
 // comes in pieces.
 std::optional<std::vector<std::string>> readTextLines(std::wstring_view path);
 

@@ -1,0 +1,67 @@
+#include "core/streams/serialization.h"
+
+namespace velmora {
+
+std::optional<std::wstring> readOptionalString(DataInput& in) {
+  if (!in.readBoolean()) return std::nullopt;
+  return in.readUTF();
+}
+
+void writeOptionalString(DataOutput& out, std::optional<std::wstring_view> text) {
+  out.writeBoolean(text.has_value());
+  if (text) out.writeUTF(*text);
+}
+
+std::optional<std::wstring> readNonEmptyString(DataInput& in) {
+  std::wstring text = in.readUTF();
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+void writeString(DataOutput& out, std::optional<std::wstring_view> text) {
+  out.writeUTF(text.value_or(L""));
+}
+
+void writeNarrowString(DataOutput& out, std::optional<std::string_view> text) {
+  out.writeUTF(text.value_or(""));
+}
+
+std::vector<std::uint8_t> readByteArray(DataInput& in) {
+  const std::int32_t count = in.readInt();
+  if (!in.canHold(count)) {
+    in.fail("Invalid byte count");
+    return {};
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
+  in.read(bytes);
+  return bytes;
+}
+
+void writeByteArray(DataOutput& out, std::span<const std::uint8_t> bytes) {
+  out.writeInt(static_cast<std::int32_t>(bytes.size()));
+  out.write(bytes);
+}
+
+const std::wstring* readStringRef(DataInput& in, ReadStringTable& table) {
+  const std::int32_t index = in.readInt();
+  if (index < 0) in.fail("Invalid string index");
+  if (index <= 0) return nullptr;
+  const auto position = static_cast<std::size_t>(index - 1);
+  return position < table.size() ? &table[position] : &table.emplace_back(in.readUTF());
+}
+
+void writeStringRef(DataOutput& out, std::optional<std::wstring_view> text,
+                    WriteStringTable& table) {
+  if (!text) {
+    out.writeInt(0);
+  } else if (const auto known = table.find(*text); known != table.end()) {
+    out.writeInt(known->second);
+  } else {
+    const auto index = static_cast<std::int32_t>(table.size() + 1);
+    table.emplace(*text, index);
+    out.writeInt(index);
+    out.writeUTF(*text);
+  }
+}
+
+}  // namespace velmora
