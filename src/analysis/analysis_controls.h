@@ -1,7 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <stdexcept>
+
+#include "core/error.h"
 
 // How other threads steer whatever analysis is running in this process.
 
@@ -14,9 +15,9 @@ inline std::atomic<bool> quickShutdownRequested{false};
 // How many transforms run between two pauses of 1 ms; 0 never pauses.
 inline std::atomic<int> fftThrottleCount{0};
 
-class QuickShutdown : public std::runtime_error {
+class QuickShutdown : public Error {
  public:
-  QuickShutdown() : std::runtime_error("Aborting analysis to achieve quick shutdown.") {}
+  QuickShutdown() : Error("Aborting analysis to achieve quick shutdown.") {}
 };
 
 // Cheap enough for every round of any long loop.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "analysis/signal/flush_denormals.h"
+#include "analysis/signal/sample_scale.h"
 #include "analysis/signal/signal_obj.h"
 
 namespace velmora {
@@ -32,6 +34,16 @@ class DigitalFilter {
   virtual void BandReject(double centreHz, double widthHz, double transition) = 0;
 
  protected:
+  // Sends the input through `step`, which takes and gives values on a scale of -1..1.
+  template <typename Step>
+  void Filter(Step step) const {
+    const FlushDenormals flush;
+    for (std::size_t i = 0; i < binding_.output.size(); ++i) {
+      const double x = binding_.input[i * binding_.channels] * kSampleToUnit;
+      binding_.output[i] = roundToSample(step(x) * kFullScale);
+    }
+  }
+
   FilterBinding binding_;
 };
 

@@ -101,6 +101,8 @@ class SignalObj {
 
   SignalObj(std::span<std::int16_t> view, const Facts& facts) : samples_(view), facts_(facts) {}
 
+  [[noreturn]] static void ThrowCorrupt();
+  double FramesIn(double ms) const { return sampleRate() * ms * 0.001; }
   std::span<std::int16_t> FrameSpan(double firstFrame, double endFrame) const;
   void MeasureSideLevel();
   template <typename Mix>

@@ -84,7 +84,12 @@ class FrameAnalysisObj {
   void AllocateRows(int rowSize, int frames);
   // Frees the matrix, leaving no frames.
   void ReleaseFrames();
+  int rowSize() const { return static_cast<int>(rowSize_); }
+  // The frame that starts at or just before this time, held within 0..frameCount.
+  int FrameStartingAt(double ms) const;
   std::vector<double> MakeHammingWindow() const;
+  // That window when it is the chosen type, else all ones.
+  std::vector<double> MakeWindow() const;
 
   const SignalObj* signal_ = nullptr;
   int sampleRate_ = 0;

@@ -24,7 +24,7 @@ struct PeakTrack {
   Range levelRange;
   int peakCount = 1;
   double durationMs = 0.0;  // To the end of the last peak's step.
-  bool harmonic = false;    // A higher peak of the first frame lies near a multiple of freq.
+  bool harmonic = false;    // Sustained, and the first frame has a peak near a multiple of freq.
 
   bool sustained() const { return peakCount > 1; }
 };
@@ -62,11 +62,17 @@ class PeakTrackObj {
   IntervalShares ScanIntervalPatterns(FrequencyBand band) const;
 
  private:
+  float FrameTime(int frame) const;
+
   PeakTrackSettings settings_;
   std::vector<PeakTrack> tracks_;
   std::vector<int> peaksInFrame_;
   float stepMs_ = 0.0F;
   double signalMs_ = 0.0;
 };
+
+// The tracks of the peaks that stand out over two neighbours on each side.
+PeakTrackObj tracksOfProminentPeaks(const FrameAnalysisObj& source, float levelThreshold,
+                                    float linkTolerance);
 
 }  // namespace velmora

@@ -113,9 +113,8 @@ class SpectrumObj final : public FrameAnalysisObj {
   std::span<const float> Cells(int frame, Bins bins) const {
     return GetFrame(frame).subspan(bins.first, bins.count);
   }
-  int FrameStartingAt(double ms) const;
   int FramesLasting(double ms) const;
-  double ShareAbove(int firstFrame, int frames, Bins bins, double level) const;
+  double ShareAbove(int firstFrame, int frames, Bins bins, float level) const;
   double LevelSum(int frame, Bins bins, LevelScale scale) const;
   double FrameDifference(int refFrame, int frame, Bins bins, float slopeWeight, double limit) const;
 };
