@@ -1,0 +1,92 @@
+#include "mix/runs/mix_context.h"
+
+#include "mix/chance.h"
+#include "mix/runs/plain_methods.h"
+#include "mix/state/song_rejectors.h"
+
+namespace velmora {
+namespace {
+
+MixState makeState(MixMethod& method, StateRole role, const RunSongs& songs,
+                   const MixRules& rules) {
+  MixState state(rules.size);
+  state.protect(songs.protectedSongs);
+  method.addRejectors(state, role);
+  addDuplicateRejectors(state, rules.artistGap);
+  return state;
+}
+
+void fillFromPool(MixState& state, Songs pool, SongSpan previous) {
+  for (Song* song : previous) {
+    if (eraseFirst(pool, song) && !state.tryAdd(*song)) return;
+  }
+  shuffle(pool);
+  state.tryAddAll(pool);
+}
+
+}  // namespace
+
+void MixContext::reset() { libraryIndex_ = songIndex_ = 0; }
+
+Song* MixContext::nextSong() {
+  if (!explicitCandidates.empty()) {
+    return songIndex_ < explicitCandidates.size() ? explicitCandidates[songIndex_++] : nullptr;
+  }
+  for (; libraryIndex_ < libraries.size(); ++libraryIndex_, songIndex_ = 0) {
+    const Songs& songs = libraries[libraryIndex_]->songs();
+    if (songIndex_ < songs.size()) return songs[songIndex_++];
+  }
+  return nullptr;
+}
+
+Song* MixContext::nextCandidate(const SongSelector* selector) {
+  while (Song* song = nextSong()) {
+    if (song->isAnalysed() && isSelected(selector, *song)) return song;
+  }
+  return nullptr;
+}
+
+std::size_t MixContext::songCount() const {
+  if (!explicitCandidates.empty()) return explicitCandidates.size();
+  std::size_t count = 0;
+  for (const Library* library : libraries) count += library->songs().size();
+  return count;
+}
+
+void MixContext::selectByDistance(const SongSelector* selector, const ProfileDistance& distance,
+                                  MixState& state) {
+  reset();
+  ranking_.restart(songCount());
+  while (Song* song = nextCandidate(selector)) ranking_.add(*song, distance.distance(*song));
+  ranking_.offerTo(state);
+}
+
+void MixContext::fillNear(Song& seed, MixState& state, MixMethod& method, const MixRules& rules) {
+  selectByDistance(rules.selector, *method.distanceFor(seed), state);
+}
+
+Songs MixContext::run(MixMethod& method, const RunSongs& songs, const MixRules& rules) {
+  if (songs.seeds.size() == 1) {
+    MixState mix = makeState(method, StateRole::singleSeed, songs, rules);
+    fillNear(*songs.seeds.front(), mix, method, rules);
+    return mix.accepted();
+  }
+
+  MixState mix = makeState(method, StateRole::pooled, songs, rules);
+  Songs pool;
+  for (Song* seed : songs.seeds) {
+    MixState near = makeState(method, StateRole::perSeed, songs, rules);
+    fillNear(*seed, near, method, rules);
+    appendAll(pool, near.accepted());
+  }
+  fillFromPool(mix, std::move(pool), songs.previous);
+  return mix.accepted();
+}
+
+Songs MixContext::mixFromSeeds(SongSpan seeds, const MixRequest& request) {
+  NewMixMethod method(request.variety, request.styleWeight);
+  return run(method, {.seeds = seeds, .protectedSongs = request.protectSeeds ? seeds : SongSpan()},
+             request.rules);
+}
+
+}  // namespace velmora
