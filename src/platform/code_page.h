@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,17 @@ enum class CodePage {
   utf8,
 };
 
+// The system is asked for the size of the result, then for the result. Either step can fail.
+enum class FailedStep { none = 0, measuring = 1, converting = 2 };
+
+template <typename Text>
+struct ConvertedText {
+  Text text;  // Empty after a failure.
+  FailedStep failedStep = FailedStep::none;
+};
+
 // What cannot be converted is replaced (by "?", a look-alike or U+FFFD) and is no failure.
-std::optional<std::string> encodeText(std::wstring_view text, CodePage page);
-std::optional<std::wstring> decodeText(std::string_view text, CodePage page);
+ConvertedText<std::string> encodeText(std::wstring_view text, CodePage page);
+ConvertedText<std::wstring> decodeText(std::string_view text, CodePage page);
 
 }  // namespace velmora

@@ -9,16 +9,19 @@
 namespace velmora {
 namespace {
 
+template <typename Text>
+std::optional<Text> textOrLog(ConvertedText<Text> converted, std::string_view message) {
+  if (converted.failedStep == FailedStep::none) return std::move(converted.text);
+  logMessage(std::string(message) + std::to_string(static_cast<int>(converted.failedStep)));
+  return std::nullopt;
+}
+
 std::string encodeOrLog(std::wstring_view text, CodePage page) {
-  auto narrow = encodeText(untilZero(text), page);
-  if (!narrow) logMessage("WC2MB Error 1");
-  return std::move(narrow).value_or("");
+  return textOrLog(encodeText(untilZero(text), page), "WC2MB Error ").value_or("");
 }
 
 std::optional<std::wstring> decodeOrLog(std::string_view text, CodePage page) {
-  auto wide = decodeText(untilZero(text), page);
-  if (!wide) logMessage("MB2WC Error 1");
-  return wide;
+  return textOrLog(decodeText(untilZero(text), page), "MB2WC Error ");
 }
 
 }  // namespace

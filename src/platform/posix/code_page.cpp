@@ -1,5 +1,7 @@
 #include "platform/code_page.h"
 
+#include <utility>
+
 #include "platform/unicode.h"
 
 namespace velmora {
@@ -40,20 +42,20 @@ std::wstring decodeFromUtf8(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> encodeText(std::wstring_view text, CodePage page) {
-  if (page == CodePage::utf8) return encodeAsUtf8(text);
+ConvertedText<std::string> encodeText(std::wstring_view text, CodePage page) {
+  if (page == CodePage::utf8) return {encodeAsUtf8(text)};
   std::string result(text.size(), '\0');
   for (std::size_t i = 0; i < text.size(); ++i) result[i] = toWindows1252(text[i]);
-  return result;
+  return {std::move(result)};
 }
 
-std::optional<std::wstring> decodeText(std::string_view text, CodePage page) {
-  if (page == CodePage::utf8) return decodeFromUtf8(text);
+ConvertedText<std::wstring> decodeText(std::string_view text, CodePage page) {
+  if (page == CodePage::utf8) return {decodeFromUtf8(text)};
   std::wstring result(text.size(), L'\0');
   for (std::size_t i = 0; i < text.size(); ++i) {
     result[i] = static_cast<wchar_t>(fromWindows1252(static_cast<std::uint8_t>(text[i])));
   }
-  return result;
+  return {std::move(result)};
 }
 
 }  // namespace velmora

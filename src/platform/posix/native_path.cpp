@@ -7,13 +7,13 @@
 namespace velmora {
 
 std::string toNativePath(std::wstring_view path) {
-  std::string native = encodeText(path, CodePage::utf8).value_or("");
+  std::string native = encodeText(path, CodePage::utf8).text;
   std::ranges::replace(native, '\\', '/');
   return native;
 }
 
 std::wstring fromNativePath(std::string_view path) {
-  std::wstring wide = decodeText(path, CodePage::utf8).value_or(L"");
+  std::wstring wide = decodeText(path, CodePage::utf8).text;
   std::ranges::replace(wide, L'/', L'\\');
   return wide;
 }

@@ -42,7 +42,7 @@ bool runProgram(std::wstring_view program, std::span<const std::wstring> argumen
                 std::chrono::milliseconds wait) {
   std::vector<std::string> texts;
   for (const auto& argument : arguments) {
-    texts.push_back(encodeText(argument, CodePage::utf8).value_or(""));
+    texts.push_back(encodeText(argument, CodePage::utf8).text);
   }
   std::vector<char*> argv(texts.size() + 1, nullptr);
   std::ranges::transform(texts, argv.begin(), [](std::string& text) { return text.data(); });
