@@ -1,7 +1,8 @@
 #include "net/transport_settings.h"
 
-#include <charconv>
 #include <utility>
+
+#include "core/text/numbers.h"
 
 namespace velmora {
 
@@ -10,6 +11,11 @@ std::string defaultServerHost() { return VELMORA_LOOKUP_HOST; }
 ServerSettings TransportSettings::snapshot() const {
   const std::lock_guard lock(mutex_);
   return values_;
+}
+
+bool TransportSettings::useServer() const {
+  const std::lock_guard lock(mutex_);
+  return values_.useServer;
 }
 
 void TransportSettings::setUseServer(bool on) {
@@ -26,10 +32,7 @@ void TransportSettings::setServerAddress(std::string_view hostAndPort) {
   const std::lock_guard lock(mutex_);
   const auto colon = hostAndPort.find(':');
   values_.host = hostAndPort.substr(0, colon);
-  if (colon == std::string_view::npos) return;
-  const auto port = hostAndPort.substr(colon + 1);
-  values_.port = 0;
-  std::from_chars(port.data(), port.data() + port.size(), values_.port);
+  if (colon != std::string_view::npos) values_.port = leadingNumber(hostAndPort.substr(colon + 1));
 }
 
 void TransportSettings::setProxySettings(ProxySettings proxy) {

@@ -38,6 +38,7 @@ class TransportSettings {
   explicit TransportSettings(ServerSettings initial = {}) : values_(std::move(initial)) {}
 
   ServerSettings snapshot() const;
+  bool useServer() const;
 
   void setUseServer(bool on);
   void setTrafficLog(bool on);
