@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class DataOutput;
+
 // What the header of a request says about its sender.
 struct ClientIdentity {
   struct HeaderId {
@@ -27,6 +29,9 @@ struct ClientIdentity {
 
 // Filled in at start-up, before there is a second thread.
 ClientIdentity& clientIdentity();
+
+// Version 1 has no header id.
+void writeRequestHeader(DataOutput& out, const ClientIdentity& client, int headerVersion = 2);
 
 constexpr int clientVersion() { return 19; }
 
