@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/no_case.h"
+
 namespace velmora {
 
 bool FileTypeHandler::accepts(std::wstring_view path) const {
@@ -11,10 +13,7 @@ bool FileTypeHandler::accepts(std::wstring_view path) const {
 }
 
 bool hasFileExtension(std::wstring_view path, std::wstring_view extension) {
-  const auto lower = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c; };
-  return path.size() > extension.size() &&
-         std::ranges::equal(path.substr(path.size() - extension.size()), extension, {}, lower,
-                            lower);
+  return path.size() > extension.size() && endsWithNoCase(path, extension);
 }
 
 }  // namespace velmora

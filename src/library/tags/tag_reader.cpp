@@ -1,15 +1,11 @@
 #include "library/tags/tag_reader.h"
 
-#include <cwchar>
+#include "core/text/numbers.h"
 
 namespace velmora {
 
-int TagReader::getTrackNumber() const {
-  return static_cast<int>(std::wcstol(getTrackText().c_str(), nullptr, 10));
-}
+int TagReader::getTrackNumber() const { return leadingNumber(getTrackText()); }
 
-int TagReader::getYear() const {
-  return static_cast<int>(std::wcstol(getYearText().c_str(), nullptr, 10));
-}
+int TagReader::getYear() const { return leadingNumber(getYearText()); }
 
 }  // namespace velmora

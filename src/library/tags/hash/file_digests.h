@@ -1,13 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-namespace velmora {
+#include "library/tags/hash/sha1.h"
 
-using Sha1Digest = std::array<std::uint8_t, 20>;
+namespace velmora {
 
 // How the lookup server knows a song file.
 struct FileDigests {
