@@ -1,0 +1,170 @@
+// Files that lame, ffmpeg, sox and mutagen made, and what those tools make of ours.
+
+#include <sstream>
+
+#include "../song_fixture.h"
+#include "analysis/signal/signal_obj.h"
+#include "core/text/encoding.h"
+#include "library/tags/hash/file_digests.h"
+#include "library/tags/wave/wave_reader.h"
+#include "support/posix/run_tool.h"
+#include "support/test_bytes.h"
+
+namespace velmora {
+namespace {
+
+using Command = std::vector<std::string>;
+
+class RealTools : public SongFixture {
+ protected:
+  static constexpr int kSeconds = 4;
+
+  RealTools() {
+    run({"sox", "-R", "-n", "-r", "44100", "-c", "2", "-b", "16", native(L"in.wav"), "synth",
+         std::to_string(kSeconds), "pinknoise", "tremolo", "1", "100", "gain", "-6"});
+  }
+
+  static std::string run(const Command& command) {
+    const ToolResult result = runTool(command);
+    EXPECT_TRUE(result.succeeded()) << command[0] << ": " << result.errors;
+    return result.output;
+  }
+
+  // The script finds the file's path in `path`. The system's Python is the one that has mutagen.
+  std::string mutagen(const std::string& script, std::wstring_view name) {
+    return run({"/usr/bin/python3", "-X", "utf8", "-c",
+                "import sys, mutagen\nfrom mutagen.id3 import APIC, ID3, TCON, TIT2, TRCK, USLT\n"
+                "path = sys.argv[1]\n" +
+                    script,
+                native(name)});
+  }
+
+  std::string native(std::wstring_view name) { return folder_.nativePath(name); }
+  ID3Reader open(std::wstring_view name) { return {folder_.path(name), false}; }
+
+  void lame(std::wstring_view name, Command options) {
+    options.insert(options.begin(), {"lame", "--quiet", "-q", "9"});
+    options.insert(options.end(), {native(L"in.wav"), native(name)});
+    run(options);
+  }
+
+  void ffmpeg(std::wstring_view name, Command options) {
+    options.insert(options.begin(), {"ffmpeg", "-v", "error", "-i", native(L"in.wav")});
+    options.push_back(native(name));
+    run(options);
+  }
+
+  std::string decoded(std::wstring_view name) {
+    return run({"ffmpeg", "-v", "error", "-i", native(name), "-map", "0:a", "-f", "s16le", "-"});
+  }
+};
+
+TEST_F(RealTools, StreamFactsAgreeWithMutagen) {
+  const std::pair<Command, bool> cases[] = {{{"-t", "-b", "128"}, false},
+                                            {{"-b", "192"}, true},  // with an Info header
+                                            {{"-V", "4"}, true},
+                                            {{"-t", "-b", "64", "--resample", "22.05"}, false},
+                                            {{"-V", "4", "--resample", "24", "-m", "m"}, true}};
+  for (const auto& [options, vbr] : cases) {
+    SCOPED_TRACE(testing::PrintToString(options));
+    lame(L"a.mp3", options);
+    std::istringstream reported(mutagen(
+        "i = mutagen.File(path).info; print(i.length, i.bitrate, i.sample_rate, i.channels)",
+        L"a.mp3"));
+    double seconds = 0;
+    int bitrate = 0, sampleRate = 0, channels = 0;
+    reported >> seconds >> bitrate >> sampleRate >> channels;
+
+    const ID3Reader tags = open(L"a.mp3");
+    EXPECT_NEAR(tags.getDurationMs(), seconds * 1000, 100);
+    EXPECT_NEAR(tags.getBitrate(), bitrate, vbr ? 8000 : 0);
+    EXPECT_EQ(tags.getSampleRate(), sampleRate);
+    EXPECT_EQ(tags.isStereo(), channels == 2);
+    EXPECT_EQ(tags.isVbr(), vbr);
+  }
+}
+
+TEST_F(RealTools, TagsOfEveryVersionAndEncodingAreRead) {
+  const auto expectTags = [&](std::wstring_view name, std::wstring_view title) {
+    const ID3Reader tags = open(name);
+    EXPECT_EQ(tags.getTitle(), title) << native(name);
+    EXPECT_EQ(tags.getGenre(), L"Jazz") << native(name);
+    EXPECT_EQ(tags.getTrackNumber(), 5) << native(name);
+    EXPECT_EQ(tags.getDurationSeconds(), kSeconds) << native(name);
+  };
+  lame(L"v1.mp3", {"--id3v1-only", "--tt", "Plain", "--tg", "Jazz", "--tn", "5"});
+  expectTags(L"v1.mp3", L"Plain");
+  for (const std::string version : {"3", "4"}) {
+    const std::wstring name = latin1ToWide("ffmpeg" + version + ".mp3");
+    ffmpeg(name, {"-id3v2_version", version, "-metadata", "title=Caf\u00E9 \u66F2", "-metadata",
+                  "genre=Jazz", "-metadata", "track=5/9"});
+    expectTags(name, L"Caf\u00E9 \u66F2");
+  }
+
+  mutagen(R"(
+import shutil
+for e, version in enumerate([3, 3, 4, 4]):
+  tag = ID3()
+  for frame in [TIT2(e, 'Caf\xe9' + (' \U0001f3b5' if e else '')), TCON(e, '(8)'), TRCK(e, '5/9'),
+                USLT(e, 'eng', 'about', 'Words'), APIC(e, 'image/png', 3, 'cover', bytes(300))]:
+    tag.add(frame)
+  tag.save(shutil.copy(path, path + f'{e}.mp3'), v1=0, v2_version=version)
+)",
+          L"v1.mp3");
+  for (int encoding = 0; encoding < 4; ++encoding) {
+    const std::wstring name = L"v1.mp3" + std::to_wstring(encoding) + L".mp3";
+    expectTags(name, encoding == 0 ? L"Caf\u00E9" : L"Caf\u00E9 \xD83C\xDFB5");
+    EXPECT_EQ(open(name).getLyrics(), L"Words");
+    EXPECT_EQ(open(name).getImage().value().bytes, Bytes(300));
+  }
+}
+
+TEST_F(RealTools, MutagenReadsWhatWeWriteAndTheAudioIsUnchanged) {
+  lame(L"untagged.mp3", {"-V", "4"});
+  lame(L"lame.mp3", {"--add-id3v2", "--tt", "Old", "--tl", "Album"});
+  ffmpeg(L"ffmpeg.mp3", {"-id3v2_version", "4", "-metadata", "title=Old"});
+  ffmpeg(L"ffmpeg.wav", {"-metadata", "title=Old"});
+  put(readTextFile(folder_.path(L"in.wav")), L"mutagen.wav");
+  mutagen("f = mutagen.File(path); f.add_tags(); f.tags.add(TIT2(3, 'Old')); f.save()",
+          L"mutagen.wav");
+
+  for (const auto* name :
+       {L"untagged.mp3", L"lame.mp3", L"ffmpeg.mp3", L"ffmpeg.wav", L"mutagen.wav"}) {
+    SCOPED_TRACE(native(name));
+    const std::string audio = decoded(name);
+    ID3Reader tags = open(name);
+    tags.setTitle(L"Caf\u00E9 \xD83C\xDFB5");
+    tags.setComment(L"\u66F2");
+    tags.setAnalysisData("Lumatrelle Data\0QUJD"s);
+    tags.setPopularimeter({"me@home", 196, 3});
+    tags.setImageFromFile(put(std::string(3000, '\xFF'), L"cover.bmp"));
+    ASSERT_EQ(tags.save(false), SaveStatus::saved);
+
+    EXPECT_EQ(mutagen(R"(
+t = mutagen.File(path).tags
+print(t['TIT2'], t['COMM::eng'], t['TXXX:Lumatrelle Data'], t['POPM:me@home'].rating,
+      t['APIC:'].mime, t['APIC:'].data == b'\xff' * 3000)
+)",
+                      name),
+              "Caf\u00E9 \U0001F3B5 \u66F2 QUJD 196 image/bmp True\n");
+    EXPECT_GT(audio.size(), 700'000U);
+    EXPECT_TRUE(decoded(name) == audio);
+  }
+}
+
+TEST_F(RealTools, SamplesAndDigestsAgreeWithFfmpegAndSha1sum) {
+  SignalObj signal;
+  ASSERT_TRUE(loadWave(signal, folder_.path(L"in.wav"), 0));
+  const auto samples = signal.samples();
+  EXPECT_TRUE(decoded(L"in.wav") == std::string_view(reinterpret_cast<const char*>(samples.data()),
+                                                     samples.size_bytes()));
+
+  lame(L"a.mp3", {"--tt", "Title"});
+  for (const auto* name : {L"a.mp3", L"in.wav"}) {
+    EXPECT_EQ(toHex(hashFile(folder_.path(name)).file.value()),
+              run({"sha1sum", native(name)}).substr(0, 40));
+  }
+}
+
+}  // namespace
+}  // namespace velmora
