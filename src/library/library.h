@@ -30,7 +30,7 @@ namespace velmora {
 // The user's collection: it owns every song, artist, album, genre and song filter, and keeps them
 // in a cache file between runs.
 //
-// Only flush() takes the guard by itself. Every other caller that shares a library between threads
+// Only saving takes the guard by itself. Every other caller that shares a library between threads
 // holds reading() to look at it or at its records, and writing() to change them.
 class Library final : public ViewFieldHolder {
  public:
@@ -112,7 +112,8 @@ class Library final : public ViewFieldHolder {
   Album& getOrAddAlbum(std::wstring_view name, const Song& firstSong, ListenerArg arg = 0);
   Genre& getOrAddGenre(std::wstring_view name, ListenerArg arg = 0);
   SongFilter& addFilter(std::unique_ptr<SongFilter> filter);
-  const std::wstring& internString(std::wstring_view text) { return names_.intern(text); }
+  static std::unique_ptr<Album> newAlbum() { return std::make_unique<Album>(); }
+  const std::wstring& internString(std::wstring_view text);
 
   // --- Changes to songs ---
 
@@ -130,7 +131,7 @@ class Library final : public ViewFieldHolder {
                        std::optional<std::wstring_view> fileName);
   bool setSongFullLocation(Song& song, std::wstring_view path);
 
-  // Checks the songs against their files, and removes those that are gone. True when a tag changed.
+  // Checks the songs against their files, and removes those that are gone. True on a change.
   bool refresh(bool force, ListenerArg arg = 0);
   // A missing song goes into `missing` or, without that list, is removed at once.
   bool refreshSong(Song& song, std::vector<Song*>* missing, bool force, ListenerArg arg = 0);
@@ -219,7 +220,13 @@ class Library final : public ViewFieldHolder {
   void sortArtists();
   void tellOfRemoval(Artist& artist, ListenerArg arg);
   void applyViewFilter(Song& song, ListenerArg arg);
-  void announceRecordsOf(Song& song, ListenerArg arg);
+  void announce(Genre& genre, ListenerArg arg);
+  void announce(Artist& artist, ListenerArg arg);
+  void announce(Album& album, ListenerArg arg);
+  Album& getOrAddAlbumIn(std::wstring_view folder, std::wstring_view name, ListenerArg arg);
+  Song& createSong(std::wstring_view folder, std::wstring_view fileName);
+  void describeNewSong(Song& song, const CandidateFile& file, const AddOptions& options);
+  bool followMovedFile(Song& song, ListenerArg arg);
   bool reportProgress(ListenerArg arg);
   bool replaceCacheFile(ListenerArg arg);
 
@@ -234,7 +241,7 @@ class Library final : public ViewFieldHolder {
   SongList songs_;
   RecordList<SongFilter> filters_;
   std::unique_ptr<SongFilter> viewFilter_;
-  AnalysisStatistics statistics_;
+  AnalysisStatistics statistics_ = AnalysisStatistics::builtIn();
 
   // Only carried through the cache.
   RecordList<Artist> extraArtists_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -69,6 +70,11 @@ class CustomFieldHolder {
   template <class T>
   void removeField(FieldKey<T> key) {
     erase(key.id);
+  }
+
+  template <class T>
+  void setOrRemoveField(FieldKey<T> key, std::optional<T> value) {
+    value ? setField(key, std::move(*value)) : removeField(key);
   }
 
   bool hasProperties(FieldKey<PropertyMap> field) const;

@@ -35,6 +35,27 @@ struct Condition {
   bool operator==(const Condition&) const = default;
 };
 
+inline constexpr std::int64_t kSecondsPerDay = 86400;
+
+// A condition made ready for testing: its date operands are read once, not for every song.
+struct DatedCondition : Condition {
+  explicit DatedCondition(Condition condition);
+
+  // False when an operand that should be a date is none.
+  bool isValid() const;
+
+  // The first second of the first operand's day and the last of the second's; zero for no date.
+  std::int64_t date1 = 0;
+  std::int64_t date2 = 0;
+
+ private:
+  bool needsFirstDate() const;
+  bool needsSecondDate() const;
+};
+
+// False for the date operators that take a number of days instead.
+bool operatorTakesDate(std::int32_t operation);
+
 // The number that a number condition compares against. A rating may be written as asterisks.
 std::int32_t conditionOperandValue(std::wstring_view operand, FilterField field);
 

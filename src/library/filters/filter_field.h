@@ -50,6 +50,10 @@ enum class FilterField : std::int32_t {
   recordingId = 44,
 };
 
+constexpr bool isExpressionField(FilterField field) {
+  return field >= FilterField::firstExpression && field <= FilterField::lastExpression;
+}
+
 enum class FieldType { text = 0, number = 1, date = 2, filterReference = 3, flag = 4 };
 
 // None for a number that names no field.

@@ -36,6 +36,7 @@ class SongFilter : public ViewFieldHolder {
   FilterKind kind() const { return kind_; }
   const std::wstring& name() const { return name_; }
   void setName(std::wstring name);
+  // True in a subclass that replaces matches().
   virtual bool isExpressionFilter() const { return false; }
 
   std::size_t conditionCount() const { return conditions_.size(); }
@@ -69,9 +70,8 @@ class SongFilter : public ViewFieldHolder {
   bool clearFilterReferences(std::wstring_view name);
 
   // False when an operand that should be a date is none.
-  bool isConditionValid(std::size_t index) const;
+  bool isConditionValid(std::size_t index) const { return conditions_.at(index).isValid(); }
   bool isValid() const;
-  static bool operatorTakesDate(std::int32_t operation);
 
   // Reading throws on a version it does not know.
   void read(DataInput& in);
@@ -79,15 +79,11 @@ class SongFilter : public ViewFieldHolder {
   void writeXml(std::ostream& out) const;
 
  private:
-  // A condition, with the seconds since 1970 that its date operands stand for.
-  struct DatedCondition : Condition {
-    std::int64_t date1 = 0;
-    std::int64_t date2 = 0;
-  };
+  class Evaluation;
 
-  const Condition* conditionAt(int index, std::wstring_view accessor) const;
-  template <class Check>
-  bool combine(Check check) const;
+  const Condition& conditionAt(int index, std::string_view accessor) const;
+  template <class Test>
+  bool combine(Test test) const;
 
   FilterKind kind_;
   std::wstring name_;
@@ -98,5 +94,10 @@ class SongFilter : public ViewFieldHolder {
   bool negate_ = false;
   const SongFilter* next_ = nullptr;
 };
+
+// Where a filter is optional, one without conditions counts as none.
+inline bool hasConditions(const SongFilter* filter) {
+  return filter && filter->conditionCount() > 0;
+}
 
 }  // namespace velmora

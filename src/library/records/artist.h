@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,7 +96,9 @@ class Artist final : public MixItem, public CustomFieldHolder, public ArtistLook
 
   // From at least six analysed songs, else from the server's profile.
   void updateProfile(const Library& library, bool withGenres);
-  // The artist's mean, or the server's, as a base64 analysis record; empty with neither.
+  // The raw mean of at least six analysed songs, else the server's.
+  std::optional<AnalysisValues> getMeanAnalysis() const;
+  // The same as a base64 analysis record, or the empty text.
   std::string getAnalysisText() const;
 
   void read(DataInput& in, int cacheVersion);

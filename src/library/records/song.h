@@ -100,11 +100,14 @@ class Song : public SongRef, public ListItem, public CustomFieldHolder, public S
   // No digest removes the field.
   void setFileDigest(const std::optional<Sha1Digest>& digest);
   void setAudioDigest(const std::optional<Sha1Digest>& digest);
+  void clearDigests();
   void markPlayedNow();
 
   // Empty without a recording id.
   std::string getRecordingIdText() const;
 
+  // The analysis values as base64 text; empty unless the song is analysed.
+  std::string getAnalysisText() const;
   // What goes into the file's tag: a description, a zero byte if `withSeparator`, then base64 text.
   // Empty when the song has no such data.
   std::string makeAnalysisTagData(bool withSeparator) const;
@@ -114,12 +117,14 @@ class Song : public SongRef, public ListItem, public CustomFieldHolder, public S
   // True when the song, which must be analysed, took the fingerprint. It then counts as processed.
   bool loadFingerprintFromTag(const TagSource& tags);
 
-  // The record in the cache file. Reading enters the song into its album, and throws on damage.
+  // The record in the cache file. Reading throws on damage. It enters the song into its album,
+  // and leaves null whichever of artist, album and genre the record does not name.
   void read(DataInput& in, const SongReadContext& context);
   void write(DataOutput& out, const SongWriteContext& context) const;
 
  private:
   // These keep the location index, the artists' lists and the genres' counts in step.
+  friend class CacheReader;
   friend class Library;
   friend class SongList;
   void setArtist(ArtistRole role, Artist* artist);

@@ -1,0 +1,131 @@
+#include "library/cache/cache_reader.h"
+
+#include "library/cache/retired_sections.h"
+#include "library/fields/checked_reading.h"
+#include "library/fields/storable_text.h"
+#include "library/now.h"
+#include "library/records/cache_version.h"
+#include "library/records/song_context.h"
+
+namespace velmora {
+namespace {
+
+// The fewest bytes that a record takes in any version.
+constexpr std::size_t kSmallestNamedRecord = 2;
+constexpr std::size_t kSmallestAlbum = 6;
+constexpr std::size_t kSmallestFilter = 6;
+constexpr std::size_t kSmallestSong = 116;
+
+}  // namespace
+
+void CacheReader::readSections() {
+  if (version_ > kCacheVersion) throw Error("Unsupported!");
+  library_.loading_ = true;
+  readHeader();
+  if (version_ >= since::kFolders) readFolders();
+  if (version_ >= since::kSongFilters) {
+    skipOldPlaylists(in_);
+    readFilters();
+  }
+  readMatchingRules();
+  readGenres();
+  readArtists(library_.artists_);
+  readAlbums();
+  readSongs();
+  if (version_ >= since::kTail && in_.readBoolean()) skipTail(in_, strings_);
+  if (in_.failed() || in_.ranShort()) throw Error(kCorruptCache);
+  library_.loading_ = false;
+
+  if (version_ < since::kDateAdded) library_.markDirty();
+  if (version_ < since::kRecordingIds) library_.setNeedsWork(true);
+  repair();
+}
+
+void CacheReader::readHeader() {
+  if (version_ >= since::kFeedCount && in_.readInt() != 0) throw Error("Unsupported feeds");
+  if (version_ >= since::kServerGenres) {
+    readArtists(library_.extraArtists_);
+    library_.genreVersion_ = in_.readInt();
+  }
+  if (version_ >= since::kLibraryFields) library_.readFields(in_);
+  if (version_ >= since::kUpdateTime) library_.updateTime_ = readNarrowedLong(in_);
+  if (version_ >= since::kAlbumsByFolder) library_.albumsByFolder_ = in_.readBoolean();
+  if (version_ >= since::kThunkMarker && in_.readBoolean()) throw Error("Unsupported: thunks");
+  if (version_ >= since::kSessionNumber) library_.sessionNumber_ = readNarrowedLong(in_);
+}
+
+void CacheReader::readFolders() {
+  LibraryFolder& defaults = library_.folderDefaults_;
+  if (version_ >= since::kSecondFolderFlag) defaults.secondFlag = in_.readBoolean();
+  defaults.firstFlag = in_.readBoolean();
+
+  for (int left = readCount(in_, kSmallestNamedRecord); left > 0; --left) {
+    LibraryFolder& folder = library_.folders_.emplace_back(defaults);
+    folder.path = storableText(in_.readUTF());
+    if (version_ >= since::kFlagsPerFolder) {
+      folder.firstFlag = in_.readBoolean();
+      folder.secondFlag = in_.readBoolean();
+    }
+  }
+}
+
+void CacheReader::readFilters() {
+  for (int left = readCount(in_, kSmallestFilter); left > 0; --left) {
+    library_.filters_.append(std::make_unique<SongFilter>(FilterKind::stored)).read(in_);
+  }
+}
+
+// Around the one that is left lie values that only a few versions wrote.
+void CacheReader::readMatchingRules() {
+  if (isBetween(11, 18)) in_.readInt();
+  if (version_ >= since::kExactArtistNames) library_.exactArtistNames_ = in_.readInt();
+  if (isBetween(6, 7)) {
+    in_.readBoolean();
+    in_.readLong();
+  }
+  if (isBetween(4, 7)) library_.setNeedsWork(in_.readBoolean());
+  if (isBetween(3, 7)) in_.readLong();
+  if (isBetween(2, 5)) in_.readLong();
+}
+
+void CacheReader::readGenres() {
+  const int count = readCount(in_, kSmallestNamedRecord);
+  for (int index = 0; index < count; ++index) {
+    library_.genres_.append(std::make_unique<Genre>(index)).read(in_, version_);
+  }
+}
+
+void CacheReader::readArtists(RecordList<Artist>& artists) {
+  for (int left = readCount(in_, kSmallestNamedRecord); left > 0 && !in_.ranShort(); --left) {
+    Artist& artist = artists.append(std::make_unique<Artist>());
+    artist.read(in_, version_);
+    if (library_.markOwner_) artist.setField(ArtistField::owner, &library_);
+  }
+}
+
+void CacheReader::readAlbums() {
+  for (int left = readCount(in_, kSmallestAlbum); left > 0; --left) {
+    Album& album = library_.albums_.append(Library::newAlbum());
+    if (const auto oldNumber = album.read(in_, version_)) albumsByOldNumber_[*oldNumber] = &album;
+  }
+}
+
+void CacheReader::readSongs() {
+  const SongReadContext context{library_, version_, strings_, albumsByOldNumber_};
+  const std::int32_t loadTime = now();
+  std::vector<Song*> songs(readCount(in_, kSmallestSong));
+  library_.songs_.reserve(songs.size());
+  library_.names_.reserve(songs.size() + library_.albums().size());
+
+  for (Song*& entry : songs) {
+    auto song = std::make_unique<Song>();
+    song->read(in_, context);
+    if (in_.ranShort()) throw Error(kCorruptCache);
+    if (version_ < since::kDateAdded) song->dateAdded = loadTime;
+    if (library_.markOwner_) song->setField(SongField::owner, &library_);
+    entry = &library_.songs_.adopt(std::move(song));
+  }
+  library_.appendSongs(songs);
+}
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#include "library/cache/cache_writer.h"
+
+#include "core/session_id.h"
+#include "library/records/song_context.h"
+
+namespace velmora {
+
+template <class Record, class... Context>
+void CacheWriter::writeRecords(const std::vector<Record*>& records, const Context&... context) {
+  out_.writeInt(static_cast<std::int32_t>(records.size()));
+  for (const Record* record : records) record->write(out_, context...);
+}
+
+void CacheWriter::writeSections() {
+  writeHeader();
+  writeFolders();
+  out_.writeInt(0);  // Old playlists.
+  writeRecords(library_.filters());
+  out_.writeInt(library_.exactArtistNames_);
+  writeRecords(library_.genres());
+  writeRecords(library_.artists());
+  writeRecords(library_.albums());
+  writeSongs();
+  out_.writeBoolean(false);  // No tail.
+}
+
+void CacheWriter::writeHeader() {
+  out_.writeInt(0);  // Feeds.
+  writeRecords(library_.extraArtists_.all());
+  out_.writeInt(library_.genreVersion());
+  library_.writeFields(out_);
+  out_.writeLong(library_.updateTime());
+  out_.writeBoolean(library_.albumsByFolder());
+  out_.writeBoolean(false);  // No thunks.
+  out_.writeLong(sessionId);
+}
+
+void CacheWriter::writeFolders() {
+  out_.writeBoolean(library_.folderDefaults_.secondFlag);
+  out_.writeBoolean(library_.folderDefaults_.firstFlag);
+  out_.writeInt(static_cast<std::int32_t>(library_.folders().size()));
+  for (const LibraryFolder& folder : library_.folders()) {
+    out_.writeUTF(folder.path);
+    out_.writeBoolean(folder.firstFlag);
+    out_.writeBoolean(folder.secondFlag);
+  }
+}
+
+void CacheWriter::writeSongs() {
+  std::unordered_map<const void*, std::int32_t> positions;
+  const auto number = [&](const auto& records) {
+    std::int32_t position = 0;
+    for (const auto* record : records) positions.emplace(record, position++);
+  };
+  number(library_.artists());
+  number(library_.albums());
+
+  WriteStringTable strings;
+  strings.reserve(library_.songs().size() + library_.albums().size());
+  writeRecords(library_.songs(), SongWriteContext{positions, strings});
+}
+
+}  // namespace velmora

@@ -1,0 +1,33 @@
+#include "library/fields/property_map.h"
+
+#include "library/fields/checked_reading.h"
+#include "library/fields/storable_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kPropertyMapVersion = 1;
+constexpr std::size_t kSmallestProperty = 4;
+
+}  // namespace
+
+PropertyMap readPropertyMap(DataInput& in) {
+  if (in.readByte() != kPropertyMapVersion) throw Error("Unsupported version");
+  PropertyMap map;
+  for (int left = readCount(in, kSmallestProperty); left > 0; --left) {
+    std::wstring key = storableText(in.readUTF());
+    map[std::move(key)] = storableText(in.readUTF());
+  }
+  return map;
+}
+
+void writePropertyMap(DataOutput& out, const PropertyMap& map) {
+  out.writeByte(kPropertyMapVersion);
+  out.writeInt(static_cast<std::int32_t>(map.size()));
+  for (const auto& [key, value] : map) {
+    out.writeUTF(key);
+    out.writeUTF(value);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "core/streams/serialization.h"
+
+namespace velmora {
+
+class Album;
+class Library;
+
+// What the song records of one cache file share as they are read.
+struct SongReadContext {
+  Library& library;
+  int version;
+  ReadStringTable& strings;
+  // How songs name their albums in the oldest versions.
+  const std::unordered_map<std::int32_t, Album*>& albumsByOldNumber;
+};
+
+// What they share as they are written.
+struct SongWriteContext {
+  // The position of every artist and album in its list.
+  const std::unordered_map<const void*, std::int32_t>& positions;
+  WriteStringTable& strings;
+
+  std::int32_t positionOf(const void* record) const {
+    const auto found = positions.find(record);
+    return found == positions.end() ? -1 : found->second;
+  }
+};
+
+}  // namespace velmora

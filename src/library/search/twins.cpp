@@ -1,0 +1,60 @@
+#include <cstdlib>
+
+#include "library/library.h"
+#include "library/records/name_order.h"
+
+namespace velmora {
+namespace {
+
+// Two songs of one name are one recording when their lengths differ by less than this.
+constexpr int kLengthToleranceSeconds = 10;
+
+bool isProcessed(const Song* song) { return song && song->has(SongFlag::processed); }
+
+// The first match that is processed, else the last that is analysed, else the first.
+template <class Matches>
+Song* bestMatch(const std::vector<Song*>& songs, Matches matches) {
+  Song* choice = nullptr;
+  for (Song* song : songs) {
+    if (!matches(*song)) continue;
+    if (isProcessed(song)) return song;
+    if (!choice || song->isAnalysed()) choice = song;
+  }
+  return choice;
+}
+
+// The archive is asked only when the library has no processed match, and wins only with a better
+// one.
+template <class Search>
+Song* searchWithArchive(const Library& library, ListenerArg arg, Search search) {
+  Song* const local = search(library);
+  if (isProcessed(local)) return local;
+  const Library* archive = library.loadArchive(arg);
+  Song* const archived = archive ? search(*archive) : nullptr;
+  return !local || isProcessed(archived) ? archived : local;
+}
+
+}  // namespace
+
+Song* Library::findSongByFingerprint(const Song* skip, const Fingerprint& print,
+                                     ListenerArg arg) const {
+  return searchWithArchive(*this, arg, [&](const Library& library) {
+    return bestMatch(library.songs(), [&](const Song& song) {
+      return &song != skip && song.fingerprint() && song.fingerprint()->isSameRecording(print);
+    });
+  });
+}
+
+Song* Library::findSongByName(std::wstring_view artistName, std::wstring_view title, int seconds,
+                              ListenerArg arg) const {
+  return searchWithArchive(*this, arg, [&](const Library& library) -> Song* {
+    const Artist* artist = library.findArtistByName(artistName);
+    if (!artist) return nullptr;
+    return bestMatch(artist->getSongs(), [&](const Song& song) {
+      return std::abs(std::int64_t{song.seconds} - seconds) < kLengthToleranceSeconds &&
+             compareNames(song.title(), title) == 0;
+    });
+  });
+}
+
+}  // namespace velmora
