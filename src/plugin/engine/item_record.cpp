@@ -48,11 +48,6 @@ char** appendExtendedSlot(ItemRecord& record) {
 
 }  // namespace
 
-std::span<const ItemRecord> recordsOf(const ItemRecordList* list) {
-  if (!list || !list->records || list->size <= 0) return {};
-  return {list->records, static_cast<std::size_t>(list->size)};
-}
-
 const char* getExtendedInfo(const ItemRecord& record, std::string_view name) {
   char** field = findExtendedField(record, name);
   return field ? fieldValue(*field) : nullptr;

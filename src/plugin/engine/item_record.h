@@ -35,7 +35,10 @@ static_assert(sizeof(void*) != 4 ||
                offsetof(ItemRecord, extendedInfo) == 36 && sizeof(ItemRecordList) == 12));
 
 // The records in use. A null list, or one that makes no sense, has none.
-std::span<const ItemRecord> recordsOf(const ItemRecordList* list);
+inline std::span<const ItemRecord> recordsOf(const ItemRecordList* list) {
+  if (!list || !list->records || list->size <= 0) return {};
+  return {list->records, static_cast<std::size_t>(list->size)};
+}
 
 // A record's text, with null read as empty.
 inline std::string_view textOf(const char* text) { return text ? text : ""; }
