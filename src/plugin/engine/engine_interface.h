@@ -129,7 +129,8 @@ class EngineInterface {
   // The songs' locations in a new order. Mode 0 shuffles; every other mode drops the songs that are
   // not analysed, and mode 2 chains each of the rest to its nearest neighbour.
   virtual std::vector<std::wstring> orderSongs(std::span<const std::wstring> paths, int mode) = 0;
-  virtual ItemRecords findSimilarSongs(std::span<const std::wstring> paths, int count) = 0;
+  // For each song, the nearest one that is not among them.
+  virtual ItemRecords findSimilarSongs(std::span<const std::wstring> paths, int styleWeight) = 0;
 
   // Stops processing, waits for it and saves the library.
   virtual void flushLibrary() = 0;
