@@ -24,14 +24,16 @@
 #include "library/records/artist.h"
 #include "library/records/genre.h"
 #include "library/records/song.h"
+#include "library/write_back/write_back.h"
 
 namespace velmora {
 
 // The user's collection: it owns every song, artist, album, genre and song filter, and keeps them
 // in a cache file between runs.
 //
-// Only saving takes the guard by itself. Every other caller that shares a library between threads
-// holds reading() to look at it or at its records, and writing() to change them.
+// Only saving and the write-back take the guard by themselves. Every other caller that shares a
+// library between threads holds reading() to look at it or at its records, and writing() to change
+// them.
 class Library final : public ViewFieldHolder {
  public:
   explicit Library(LibraryListener* listener = nullptr);
@@ -144,6 +146,13 @@ class Library final : public ViewFieldHolder {
   bool removeGenre(Genre& genre, ListenerArg arg = 0);
   bool removeArtist(Artist& artist, ListenerArg arg = 0);
   bool removeAlbum(Album& album, ListenerArg arg = 0);
+
+  // --- Write-back into song files. These take the guard themselves, and never across the disk. ---
+
+  // False only when a save was needed and failed.
+  bool storeSongData(std::wstring_view songPath);
+  // Returns for how many of the waiting songs that answered true. Stops when the listener cancels.
+  int storePendingSongData(StoreMode mode, ListenerArg arg = 0);
 
   // --- Statistics and profiles ---
 
