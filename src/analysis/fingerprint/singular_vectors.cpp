@@ -21,7 +21,10 @@ std::vector<double> svdWindowFeatures(const FrameAnalysisObj& bands, int windowF
 
   std::vector<double> vectors;
   for (int vector = 0; vector < count; ++vector) {
-    for (int i = 0; i < columns; ++i) vectors.push_back(vectorsInColumns[i][vector]);
+    for (int i = 0; i < columns; ++i) {
+      // Underflow can stretch a vector that lies beyond the rank of the matrix.
+      vectors.push_back(std::clamp(vectorsInColumns[i][vector], -1.0F, 1.0F));
+    }
   }
   return vectors;
 }

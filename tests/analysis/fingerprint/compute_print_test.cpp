@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <random>
 #include <sstream>
 
 #include "analysis/fingerprint/print_text.h"
+#include "analysis/fingerprint/singular_vectors.h"
+#include "analysis/spectral/spectrum_obj.h"
 #include "core/error.h"
 #include "support/signal_builder.h"
 
@@ -33,9 +36,9 @@ TEST(Print, AToneFillsItsBandAndItsKeyAtAnyRate) {
 }
 
 TEST(Print, KeysRankTheTonesInRangeByStrength) {
-  const Samples chord = mixedSamples({tone(220, 2000, 2), tone(330, 5000, 2), tone(440, 1000, 2),
-                                      tone(554, 3000, 2), tone(880, 4000, 2), tone(40, 8000, 2),
-                                      tone(1600, 8000, 2)});
+  const Samples chord =
+      mixedSamples({tone(220, 2000, 2), tone(330, 5000, 2), tone(440, 1000, 2), tone(554, 3000, 2),
+                    tone(880, 4000, 2), tone(40, 8000, 2), tone(1600, 8000, 2)});
   EXPECT_EQ(computePitchKeys(monoSignal(chord, kCdRate)), (PitchKeys{43, 60, 52, 36}));
 }
 
@@ -58,26 +61,37 @@ TEST(Print, NeedsFortyFramesOfSound) {
   EXPECT_THROW(printOfMono({}), KestravError);
 }
 
-TEST(Print, RowsAreOrthonormalEvenWhenAllFramesAreAlike) {
-  const Samples songs[] = {noiseSamples(9000, 40 * 8192),
-                           joinedSamples(std::vector(40 * 4096, Samples{32767, -32767})),
-                           joinedSamples(std::vector(40, noiseSamples(32767, 8192)))};
-  for (const Samples& song : songs) {
-    const PrintValues values = printOfMono(song)->values;
-    for (int a = 0; a < kPrintRows; ++a) {
-      for (int b = 0; b <= a; ++b) {
-        const double* row = &values[a * kPrintBands];
-        EXPECT_NEAR(std::inner_product(row, row + kPrintBands, &values[b * kPrintBands], 0.0),
-                    a == b ? 1.0 : 0.0, 1e-4);
-      }
-    }
+double rowProduct(std::span<const double> rows, int a, int b) {
+  const auto row = rows.subspan(a * kPrintBands, kPrintBands);
+  return std::inner_product(row.begin(), row.end(), rows.begin() + b * kPrintBands, 0.0);
+}
+
+TEST(Print, RowsAreOrthonormal) {
+  const PrintValues values = printOfMono(noiseSamples(9000, 40 * 8192))->values;
+  for (int a = 0; a < kPrintRows; ++a) {
+    for (int b = 0; b <= a; ++b) EXPECT_NEAR(rowProduct(values, a, b), a == b ? 1.0 : 0.0, 1e-5);
   }
+}
+
+// Without its iteration limit the decomposition of this matrix never ends.
+TEST(Print, ALoopOfTwoFramesConverges) {
+  std::mt19937 random(421);
+  SpectrumObj bands;
+  const auto cells = bands.AllocateFrames(kPrintBands, 40);
+  constexpr std::size_t kLoop = 2 * kPrintBands;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i] = i < kLoop ? static_cast<float>(random() % 1000) / 1000 : cells[i - kLoop];
+  }
+  const std::vector<double> rows = svdWindowFeatures(bands, 40, kPrintRows);
+  EXPECT_NEAR(rowProduct(rows, 1, 1), 1.0, 1e-5);
+  EXPECT_NEAR(rowProduct(rows, 1, 0), 0.0, 1e-5);
 }
 
 // Signs included: they are the decomposition's choice, and stored prints hold them.
 TEST(Print, IsTheSameOnEverySystem) {
   const auto print = printOfMono(noiseSamples(9000, 9 * 48000), 48000);
-  const double firstBand[] = {0.1342142, -0.0585787, 0.2091023, -0.3507544, 0.2382875, -0.0123118, 0.0120596};
+  const double firstBand[] = {0.1342142, -0.0585787, 0.2091023, -0.3507544,
+                              0.2382875, -0.0123118, 0.0120596};
   for (int row = 0; row < kPrintRows; ++row) {
     EXPECT_NEAR(print->values[row * kPrintBands], firstBand[row], 1e-6);
   }

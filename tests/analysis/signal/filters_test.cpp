@@ -115,10 +115,10 @@ TEST(EllipticFunctions, InvertTheIncompleteIntegral) {
   constexpr double kAmplitude = 0.6;
   for (const double parameter : {0.0, 0.5, 0.999, 1.0, 2.0}) {
     const double modulus = std::sqrt(parameter);
-    const double u = parameter <= 1
-                         ? std::ellint_1(modulus, kAmplitude)
-                         : std::ellint_1(1 / modulus, std::asin(modulus * std::sin(kAmplitude))) /
-                               modulus;
+    const double u =
+        parameter <= 1
+            ? std::ellint_1(modulus, kAmplitude)
+            : std::ellint_1(1 / modulus, std::asin(modulus * std::sin(kAmplitude))) / modulus;
     const auto [sn, cn, dn] = jacobiFunctions(u, 1 - parameter);
     EXPECT_NEAR(sn, std::sin(kAmplitude), 1e-12) << parameter;
     EXPECT_NEAR(cn, std::cos(kAmplitude), 1e-12) << parameter;

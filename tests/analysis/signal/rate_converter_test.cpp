@@ -37,7 +37,8 @@ TEST(RateConverter, GivesTheSameToneAtTheNewRate) {
   for (const auto& c : cases) {
     const double factor = static_cast<double>(c.to) / c.from;
     const Samples output = converted(c.method, sineSamples(1000, 10000, 20000, c.from), factor);
-    // The step from sample to sample is a whole number of 32768ths, which detunes the tone a little.
+    // The step from sample to sample is a whole number of 32768ths, which detunes the tone a
+    // little.
     const double hz = 1000 * std::round(32768 / factor) / (32768 / factor);
     const Samples expected = sineSamples(hz, 10000, static_cast<int>(output.size()), c.to);
     EXPECT_LE(largestDifference(output, expected), c.tolerance) << c.from << " to " << c.to;
@@ -45,7 +46,8 @@ TEST(RateConverter, GivesTheSameToneAtTheNewRate) {
 }
 
 TEST(RateConverter, RemovesWhatWouldAlias) {
-  const Samples output = converted(Method::largeFilter, sineSamples(11500, 30000, 9000, 44100), 0.5);
+  const Samples output =
+      converted(Method::largeFilter, sineSamples(11500, 30000, 9000, 44100), 0.5);
   EXPECT_LE(largestDifference(output, Samples(output.size())), 6);
 }
 
