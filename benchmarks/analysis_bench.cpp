@@ -1,0 +1,72 @@
+// What a song costs to fingerprint and analyse, in CPU time against that of encoding it with lame.
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "analysis/fingerprint/compute_print.h"
+#include "analysis/song/analysis_vector.h"
+#include "analysis/song/song_obj.h"
+#include "benchmarks/music_files.h"
+#include "benchmarks/support/bars.h"
+#include "benchmarks/support/heap.h"
+#include "benchmarks/support/timing.h"
+
+namespace velmora::bench {
+namespace {
+
+double lameSeconds() {
+  const char* seconds = std::getenv("VELMORA_LAME_SECONDS");
+  if (seconds == nullptr) throw std::runtime_error("run it through ./bench, which times lame");
+  return std::stod(seconds);
+}
+
+// Like the two jobs, it decodes the file once for each result.
+void printAndAnalyse(const std::filesystem::path& file) {
+  {
+    SignalObj start = decodeWave(file, getPrintMaxMs());
+    keep(computePrint(start).value());
+  }
+  keep(computeAnalysis(decodeWave(file, kAnalysisMaxMs)).value());
+}
+
+double bestSeconds(const std::filesystem::path& file) {
+  const auto once = [&] { return timeOnce([&] { printAndAnalyse(file); }).cpu; };
+  return std::min(once(), once());
+}
+
+void showSteps(Bars& bars, const std::filesystem::path& file) {
+  const auto show = [&](const std::string& step, const std::function<void()>& work) {
+    bars.figure("  " + step, 1000 * timeOnce(work).cpu, "ms");
+  };
+  SignalObj signal;
+  show("reading for the print", [&] { signal = decodeWave(file, getPrintMaxMs()); });
+  show("print", [&] { keep(computePrint(signal)); });
+  show("reading for the analysis", [&] { signal = decodeWave(file, kAnalysisMaxMs); });
+
+  SongObj song(std::move(signal));
+  show("preparation and resampling", [&] { song.PrepareForAnalysis(); });
+  for (const SongObj::Step& step : SongObj::Steps()) {
+    show(std::string(step.name) + (step.feedsVector ? "" : " (feeds no value, not counted)"),
+         [&] { (song.*step.run)(); });
+  }
+}
+
+}  // namespace
+
+void measure(Bars& bars) {
+  const auto fourMinutes = musicFolder() / "4min.wav";
+  const auto tenMinutes = musicFolder() / "10min.wav";
+
+  const double seconds = bestSeconds(fourMinutes);
+  bars.figure("lame -b 128, 4 minutes", lameSeconds(), "s");
+  bars.figure("print and analysis, 4 minutes", seconds, "s");
+  showSteps(bars, fourMinutes);
+  bars.atMost("print and analysis / lame", seconds / lameSeconds(), 0.5);
+  bars.atMost("10 minutes / 4 minutes", bestSeconds(tenMinutes) / seconds, 3);
+
+  const HeapUse heap = heapUseOf([&] { printAndAnalyse(tenMinutes); });
+  bars.atMost("peak heap for 10 minutes, MB", static_cast<double>(heap.peakBytes) / 1e6, 250);
+}
+
+}  // namespace velmora::bench
