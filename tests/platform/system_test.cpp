@@ -19,8 +19,8 @@ TEST(Locale, DatesAreUtcInUsEnglish) {
 TEST(MemoryStatus, IsPlausible) {
   const MemoryStatus status = memoryStatus();
   EXPECT_GT(status.totalPhysical, 64u << 20);
-  EXPECT_LE(status.availablePhysical, status.totalPhysical);
-  EXPECT_LE(status.loadPercent, 100);
+  EXPECT_GT(status.availableVirtual, 0u);
+  EXPECT_LE(status.availableVirtual, status.totalVirtual);
 }
 
 TEST(ThreadPriority, AThreadCanLowerItsOwn) {
