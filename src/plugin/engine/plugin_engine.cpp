@@ -7,7 +7,6 @@
 #include "analysis/analysis_controls.h"
 #include "core/bytes.h"
 #include "core/log.h"
-#include "core/tag_descriptions.h"
 #include "core/trap.h"
 #include "library/cache/set_aside.h"
 #include "platform/file.h"
@@ -37,8 +36,7 @@ std::unique_ptr<Library> openLibrary(std::wstring_view path, LibraryListener& li
 std::string analysisDataOf(const Library& library, std::wstring_view path) {
   const auto scope = library.reading();
   const Song* song = library.findSongByPath(path);
-  if (!song || !song->isAnalysed()) return {};
-  return song->makeAnalysisTagData(false).substr(analysisTagDescription.size());
+  return song && song->isAnalysed() ? song->getAnalysisText() : std::string();
 }
 
 }  // namespace
