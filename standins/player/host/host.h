@@ -13,10 +13,12 @@
 
 namespace velmora::standin {
 
+inline std::string builtPlugin() { return besideProgram("..\\ml_zelka.dll"); }
+
 struct HostOptions {
   Home home;
   std::vector<Track> database;
-  std::string plugin = besideProgram("..\\ml_zelka.dll");
+  std::string plugin = builtPlugin();
   // Empty for a player without its decoder.
   std::string decoder = besideProgram("..\\bin\\in_mp3.dll");
 };

@@ -1,8 +1,11 @@
 #include "standins/player/host/plugin_module.h"
 
-#include <array>
 #include <bit>
 #include <stdexcept>
+
+#include "core/files/path.h"
+#include "core/text/encoding.h"
+#include "platform/process.h"
 
 namespace velmora::standin {
 
@@ -13,10 +16,7 @@ Module loadModule(const std::string& path) {
 }
 
 std::string besideProgram(const std::string& name) {
-  std::array<char, 4096> program{};
-  GetModuleFileNameA(nullptr, program.data(), program.size());
-  const std::string path = program.data();
-  return path.substr(0, path.rfind('\\') + 1) + name;
+  return wideToMultiByte(normalizePath(executablePath(), multiByteToWide(name)));
 }
 
 PluginModule::PluginModule(const std::string& path) : module_(loadModule(path)) {
