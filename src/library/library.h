@@ -59,6 +59,8 @@ class Library final : public ViewFieldHolder {
   const std::vector<Album*>& albums() const { return albums_.all(); }
   // In the order of their creation.
   const std::vector<Genre*>& genres() const { return genres_.all(); }
+  // Stored with the library, but no song refers to them and no lookup finds them.
+  const std::vector<Artist*>& extraArtists() const { return extraArtists_.all(); }
   const std::vector<SongFilter*>& filters() const { return filters_.all(); }
   const std::vector<LibraryFolder>& folders() const { return folders_; }
 

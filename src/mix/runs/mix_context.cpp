@@ -75,9 +75,9 @@ Songs MixContext::run(MixMethod& method, const RunSongs& songs, const MixRules& 
   MixState mix = makeState(method, StateRole::pooled, songs, rules);
   Songs pool;
   for (Song* seed : songs.seeds) {
-    MixState near = makeState(method, StateRole::perSeed, songs, rules);
-    fillNear(*seed, near, method, rules);
-    appendAll(pool, near.accepted());
+    MixState nearSeed = makeState(method, StateRole::perSeed, songs, rules);
+    fillNear(*seed, nearSeed, method, rules);
+    appendAll(pool, nearSeed.accepted());
   }
   fillFromPool(mix, std::move(pool), songs.previous);
   return mix.accepted();
