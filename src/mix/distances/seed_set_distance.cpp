@@ -27,4 +27,9 @@ double SeedSetDistance::distance(const Song& candidate) const {
   return nearest;
 }
 
+std::unique_ptr<SeedSetDistance> makeSeedSetDistance(int styleWeight) {
+  if (styleWeight > 0) return std::make_unique<WeightedSeedSetDistance>(styleWeight);
+  return std::make_unique<SeedSetDistance>();
+}
+
 }  // namespace velmora

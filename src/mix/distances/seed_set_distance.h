@@ -36,4 +36,7 @@ class WeightedSeedSetDistance final : public SeedSetDistance {
   explicit WeightedSeedSetDistance(int styleWeight) : SeedSetDistance(styleWeight) {}
 };
 
+// Weighted when the style weight is above 0.
+std::unique_ptr<SeedSetDistance> makeSeedSetDistance(int styleWeight);
+
 }  // namespace velmora

@@ -15,10 +15,7 @@ SongDistancePtr NewMixMethod::distanceFor(Song& seed) {
 }
 
 SongDistancePtr RemixMethod::distanceFor(Song& seed) {
-  const bool weighted = mix_.styleWeight() > 0 && seed.getProfile();
-  std::unique_ptr<SeedSetDistance> distance =
-      weighted ? std::make_unique<WeightedSeedSetDistance>(mix_.styleWeight())
-               : std::make_unique<SeedSetDistance>();
+  auto distance = makeSeedSetDistance(seed.getProfile() ? mix_.styleWeight() : 0);
   fillSeedDistanceForSeed(mix_, seed, *distance);
   return distance;
 }

@@ -1,0 +1,52 @@
+#include <string>
+
+#include "benchmarks/support/bars.h"
+#include "benchmarks/support/heap.h"
+#include "benchmarks/support/timing.h"
+#include "mix/runs/make_mix.h"
+#include "support/library_builder.h"
+
+namespace velmora::bench {
+namespace {
+
+// The settings of a new installation.
+constexpr MixRequest kDefaultRequest{
+    .rules = {.size = {20}}, .styleWeight = 100, .variety = 4, .protectSeeds = true};
+
+void mixFrom(const Library& library, std::size_t seedCount) {
+  keep(makeMixFromSongs(library, SongSpan(library.songs()).first(seedCount), kDefaultRequest));
+}
+
+void bareLoop(const Library& library) {
+  double sum = 0;
+  for (const Song* song : library.songs())
+    sum += analysisDistanceSquared(*library.songs()[0], *song);
+  keep(sum);
+}
+
+// Returns the time of a mix from one seed.
+double measureLibrary(Bars& bars, int songCount) {
+  const auto library = generateLibrary(songCount);
+  const std::string at = " at " + std::to_string(songCount) + " songs";
+  const double bare = timeRepeated([&] { bareLoop(*library); }).cpu;
+  const double one = timeRepeated([&] { mixFrom(*library, 1); }).cpu;
+  const double four = timeRepeated([&] { mixFrom(*library, 4); }).cpu;
+  const HeapUse heap = heapUseOf([&] { mixFrom(*library, 4); });
+
+  bars.figure("mix from one seed" + at, one * 1e3, "ms");
+  bars.atMost("one seed / bare distance loop" + at, one / bare, 3);
+  bars.atMost("four seeds / one seed" + at, four / one, 5);
+  bars.atMost("bytes allocated a song, four seeds" + at,
+              static_cast<double>(heap.bytesAllocated) / songCount, 32);
+  return one;
+}
+
+}  // namespace
+
+void measure(Bars& bars) {
+  const double small = measureLibrary(bars, 10'000);
+  const double large = measureLibrary(bars, 100'000);
+  bars.atMost("mix at 100000 songs / at 10000", large / small, 20);
+}
+
+}  // namespace velmora::bench
