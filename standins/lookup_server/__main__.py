@@ -5,8 +5,6 @@ Prints "DIRECT_PORT HTTP_PORT" once it listens. The HTTP port serves:
   /proxy/index.jsp?REQUEST=...   the tunnel, also in the absolute form that a proxy is sent
   /control/fault/NAME            misbehave from now on (see faults.py); "none" ends it
   /control/counts                "CONNECTIONS DIRECT_REQUESTS TUNNEL_REQUESTS" so far
-  /control/echo...               the request's own line and headers
-  /control/quit                  exit
 """
 
 import argparse
@@ -14,7 +12,7 @@ import base64
 import collections
 import http.server
 import io
-import os
+import socket
 import socketserver
 import threading
 import urllib.parse
@@ -28,7 +26,6 @@ class State:
     service = Service()
     fault = "none"
     counts = collections.Counter()
-    quitting = threading.Event()
 
 
 def reply_to(stream, route):
@@ -78,11 +75,7 @@ class WebHandler(http.server.BaseHTTPRequestHandler):
             State.fault = arguments[0]
         elif command == "counts":
             answer = " ".join(str(State.counts[k]) for k in ("connections", "direct", "tunnel"))
-        elif command == "echo":
-            answer = f"{self.requestline}\n{self.headers}"
         self.respond(200, answer.encode("latin-1"))
-        if command == "quit":
-            State.quitting.set()
 
     def respond(self, status, body):
         self.send_response(status)
@@ -112,19 +105,23 @@ def main():
     parser.add_argument("--port", type=int, default=0, help="direct port (default: any)")
     parser.add_argument("--http-port", type=int, default=0, help="HTTP port (default: any)")
     parser.add_argument("--fault", choices=faults.FRAMES, default="none")
-    parser.add_argument("--port-file", help="write the two ports into this file instead")
-    parser.add_argument("--lifetime", type=float, help="exit after this many seconds")
+    parser.add_argument(
+        "--report-to",
+        type=int,
+        metavar="PORT",
+        help="send the two ports to this loopback port instead, and exit when it hangs up",
+    )
     options = parser.parse_args()
 
     State.fault = options.fault
     ports = f"{serve(options.port, DirectHandler)} {serve(options.http_port, WebHandler)}\n"
-    if options.port_file:
-        with open(options.port_file + ".new", "w", encoding="ascii") as file:
-            file.write(ports)
-        os.replace(file.name, options.port_file)
+    if options.report_to:
+        with socket.create_connection(("127.0.0.1", options.report_to)) as owner:
+            owner.sendall(ports.encode())
+            owner.recv(1)
     else:
         print(ports, end="", flush=True)
-    State.quitting.wait(options.lifetime)
+        threading.Event().wait()
 
 
 main()

@@ -1,0 +1,67 @@
+#include "support/lookup_server.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "core/bytes.h"
+#include "core/text/encoding.h"
+#include "net/http.h"
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "support/loopback.h"
+#include "support/project_folders.h"
+
+namespace velmora {
+namespace {
+
+// Wine starts a program of the build machine too, but cannot tell how it ended.
+void startServer(int reportPort) {
+  const std::wstring shell = pathExists(L"Z:\\bin\\sh") ? L"Z:\\bin\\sh" : L"\\bin\\sh";
+  const std::wstring arguments[] = {
+      L"sh", L"-c", L"/usr/bin/python3 -B \"$0\" --report-to $1 >/dev/null 2>&1 &",
+      utf8ToWide(kSourceFolder) + L"/standins/lookup_server", std::to_wstring(reportPort)};
+  runProgram(shell, arguments);
+}
+
+std::string receiveLine(Socket& socket) {
+  std::string line;
+  while (!line.ends_with('\n')) {
+    const auto next = socket.recvAll(1, {});
+    if (next.empty()) throw std::runtime_error("the lookup server did not start");
+    line += asText(next);
+  }
+  return line;
+}
+
+}  // namespace
+
+LookupServer::LookupServer() {
+  Socket listener = listenOnLoopback();
+  startServer(listener.localPort());
+  lifeline_ = listener.accept({});
+  std::istringstream(receiveLine(lifeline_)) >> port_ >> httpPort_;
+}
+
+ServerSettings LookupServer::directSettings() const { return {.host = kLoopback, .port = port_}; }
+
+ServerSettings LookupServer::tunnelSettings() const {
+  return {.proxy = {.enabled = true, .host = latin1ToWide(kLoopback), .port = httpPort_}};
+}
+
+void LookupServer::setFault(const std::string& name) const { control("fault/" + name); }
+
+LookupServer::Counts LookupServer::counts() const {
+  Counts counts;
+  std::istringstream(control("counts")) >> counts.connections >> counts.directRequests >>
+      counts.tunnelRequests;
+  return counts;
+}
+
+std::string LookupServer::control(const std::string& command) const {
+  auto answer =
+      httpTextExchange({kLoopback, httpPort_}, "GET /control/" + command + " HTTP/1.0\r\n\r\n");
+  if (answer.empty()) throw std::runtime_error("the lookup server did not answer " + command);
+  return answer;
+}
+
+}  // namespace velmora
