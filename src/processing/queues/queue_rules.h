@@ -23,7 +23,7 @@ class QueueRules {
   // One song that joins a run.
   void queueSong(Song& song);
 
-  // What a run starts with. The library's first song will be the first to be taken.
+  // What a run starts with: in each queue, the library's first song is the first to be taken.
   void stuffQueue(const Library& library, const RunOptions& options);
   void stuffArtists(const Library& library);
   void stuffGenres(const Library& library);

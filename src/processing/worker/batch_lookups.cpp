@@ -57,9 +57,19 @@ void passOnNamedSongs(PipelineState& state, const Watched<Song>& songs) {
     if (!state.options.lookupsOnly) {
       state.queues.push(song->isAnalysed() ? SongQueue::verify : SongQueue::fingerprint, *song);
     }
-    if (!song->isAnalysed()) continue;
-    announceIdentified(state.library, *song);
+    if (song->isAnalysed()) announceIdentified(state.library, *song);
   }
+}
+
+void storeInFiles(const Watched<Song>& songs) {
+  std::vector<std::wstring> paths;
+  {
+    const auto scope = songs.library().reading();
+    for (const Song* song : songs.remaining()) {
+      if (song->isAnalysed()) paths.push_back(song->getLocation());
+    }
+  }
+  for (const std::wstring& path : paths) songs.library().storeSongData(path);
 }
 
 bool lookUpNames(Worker& worker) {
@@ -72,6 +82,7 @@ bool lookUpNames(Worker& worker) {
     const double seconds = std::max(stopwatch.wholeSeconds(), 1);
     state.averages.secondsPerNameLookup.update(seconds / static_cast<double>(songs.size()));
   }
+  if (state.options.storeInFiles) storeInFiles(songs);
   passOnNamedSongs(state, songs);
   announceBatch(state.library);
   return true;

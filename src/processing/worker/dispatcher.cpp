@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/lock.h"
+#include "library/write_back/write_back.h"
 #include "processing/jobs/analysis_job.h"
 #include "processing/jobs/fingerprint_job.h"
 #include "processing/worker/batch_lookups.h"
@@ -64,6 +65,9 @@ void Dispatcher::checkpointWhenDue() {
     state_.library.updateStatistics();
   }
   state_.library.flush(false);
+  if (const StoreMode mode = writeBackSettings.storeMode; mode != StoreMode::off) {
+    state_.library.storePendingSongData(mode);
+  }
   state_.sinceCheckpoint = {};
 }
 
