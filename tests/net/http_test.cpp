@@ -55,10 +55,9 @@ TEST(HttpGet, AsksForThePathAndKeepsTheBodyAsItIs) {
   const CannedWebServer server(kPage);
   EXPECT_EQ(httpGet(server.url(L"/a/b?c=d:e"), {}), bytesOf(" hello"));
   EXPECT_TRUE(httpGet(server.url(L""), {}));
-  EXPECT_THAT(server.requests(),
-              ElementsAre("GET /a/b?c=d:e HTTP/1.0\r\nHost: 127.0.0.1\r\n"
-                          "User-Agent: Velmora Mixer\r\n\r\n",
-                          StartsWith("GET / HTTP/1.0")));
+  EXPECT_THAT(server.requests(), ElementsAre("GET /a/b?c=d:e HTTP/1.0\r\nHost: 127.0.0.1\r\n"
+                                             "User-Agent: Velmora Mixer\r\n\r\n",
+                                             StartsWith("GET / HTTP/1.0")));
 }
 
 TEST(HttpGet, FailsForAnythingButAWholePage) {

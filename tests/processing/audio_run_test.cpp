@@ -16,8 +16,8 @@ constexpr int kRate = 44100;
 std::string toneFile(double hz, int seconds, int amplitude = 8000) {
   const int count = seconds * kRate;
   return waveFile(
-      mixedSamples({sineSamples(hz, amplitude, count, kRate), noiseSamples(amplitude / 8, count)}), 1,
-      kRate);
+      mixedSamples({sineSamples(hz, amplitude, count, kRate), noiseSamples(amplitude / 8, count)}),
+      1, kRate);
 }
 
 TEST(AudioRun, AnalysesAndSavesWhatDecodesAndMarksWhatDoesNot) {

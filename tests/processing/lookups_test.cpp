@@ -22,8 +22,8 @@ TEST(SongResults, ValuesReplaceOnlyWeakerOnes) {
     SongState state;
     int level;
   } cases[] = {
-      {fresh, guess, SongState::analysed, 2},       {fresh, certain, SongState::processed, 2},
-      {fresh, empty, SongState::waiting, 0},        {tentative, guess, SongState::analysed, 1},
+      {fresh, guess, SongState::analysed, 2},        {fresh, certain, SongState::processed, 2},
+      {fresh, empty, SongState::waiting, 0},         {tentative, guess, SongState::analysed, 1},
       {tentative, certain, SongState::processed, 2}, {tentative, empty, SongState::analysed, 1},
       {processed, certain, SongState::processed, 1},
   };
@@ -59,7 +59,9 @@ TEST(SongResults, ANameProvesNoIdentityAndOnlyADigestBringsAPrint) {
 class LookupClientTest : public testing::Test {
  protected:
   Song& submit(const wchar_t* title, int seconds) {
-    Song& song = addSong(library_, {.title = title, .seconds = seconds, .analysis = level(seconds),
+    Song& song = addSong(library_, {.title = title,
+                                    .seconds = seconds,
+                                    .analysis = level(seconds),
                                     .flags = SongFlag::processed | SongFlag::submitPending});
     client_.talkToServer({library_, song});
     return song;

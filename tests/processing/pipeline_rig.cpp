@@ -22,7 +22,9 @@ std::uint32_t seedOf(const std::string& text) {
                          [](std::uint32_t sum, char c) { return sum * 131 + c; });
 }
 
-std::uint32_t recordingOf(const std::string& name) { return seedOf(name.substr(0, name.find('~'))); }
+std::uint32_t recordingOf(const std::string& name) {
+  return seedOf(name.substr(0, name.find('~')));
+}
 
 AcousticPrint acousticPrintOf(const std::string& name) {
   const Fingerprint print = makeFingerprint(recordingOf(name));
@@ -141,14 +143,11 @@ AudioSteps PipelineRig::fakeSteps() {
 
 void PipelineRig::notify(Library&, const Song* song, LibraryNotice notice, int) {
   switch (notice) {
-    case LibraryNotice::processingStarted:
-      return note("started");
+    case LibraryNotice::processingStarted: return note("started");
     case LibraryNotice::songChanged:
       return note("changed " + (song ? nameAt(song->fileName()) : "nothing"));
-    case LibraryNotice::batchDone:
-      return note("batch");
-    case LibraryNotice::processingFinished:
-      return note("finished");
+    case LibraryNotice::batchDone: return note("batch");
+    case LibraryNotice::processingFinished: return note("finished");
   }
 }
 

@@ -13,7 +13,8 @@
 namespace velmora {
 
 // A library whose songs have no files, with all that it takes to process it. A song's name stands
-// in for its file: "a" and "a~2" are two files of one recording, and "a~2 no-print" fails that step.
+// in for its file: "a" and "a~2" are two files of one recording, and "a~2 no-print" fails that
+// step.
 class PipelineRig : public LibraryListener {
  public:
   explicit PipelineRig(ServerSettings server = {.host = "lookup.invalid"},

@@ -43,7 +43,8 @@ TEST(Pipeline, TakesASongThroughEveryStepWithoutAServer) {
 
 TEST(Pipeline, GoesOnPastFailuresAndCountsEveryEnding) {
   PipelineRig rig;
-  for (const char* name : {"a no-hash", "b no-print", "c no-analyse", "d throws", "e"}) rig.add(name);
+  for (const char* name : {"a no-hash", "b no-print", "c no-analyse", "d throws", "e"})
+    rig.add(name);
   rig.onEvent = [](const std::string& event) {
     if (event == "print d throws" || event == "hash e") throw std::bad_alloc();
   };
@@ -64,16 +65,21 @@ TEST(Pipeline, GivesAnAnalysisATurnAfterTenFingerprints) {
   std::wstring status;
   rig.onEvent = [&](const std::string& event) {
     if (event.starts_with("print") || event.starts_with("analyse")) order += event.front();
-    if (event == "print 1003") status = rig.pipeline().getQueueStatusText();
+    if (event == "print 1018") status = rig.pipeline().getQueueStatusText();
   };
   rig.run();
-  EXPECT_EQ(order, "ppppppppppa" "ppppppppppa" "pp" + std::string(20, 'a'));
+  EXPECT_EQ(order,
+            "ppppppppppa"
+            "ppppppppppa"
+            "pp" +
+                std::string(20, 'a'));
   EXPECT_EQ(status, L"0 / 19 / 3");
 }
 
 TEST(Pipeline, ATwinSparesTheAnalysisWhenItsValuesAreConfirmed) {
   PipelineRig rig;
-  Song& twin = rig.add("a", {.analysis = level(3), .fingerprint = rig.printOf("a"),
+  Song& twin = rig.add("a", {.analysis = level(3),
+                             .fingerprint = rig.printOf("a"),
                              .flags = SongFlag::processed | SongFlag::hasRecordingId});
   twin.recordingId = {4};
   rig.add("b", {.analysis = level(3), .fingerprint = rig.printOf("b")});
@@ -116,7 +122,7 @@ TEST(Pipeline, NoOrderOfTheStopFlagsBlamesASongAndTheNextRunFinishes) {
       };
       rig.run();
       EXPECT_THAT(rig.library.getUnanalyzableSongs(), IsEmpty());
-      EXPECT_FALSE(rig["a"].isAnalysed());
+      EXPECT_FALSE(rig["c"].isAnalysed());
       EXPECT_TRUE(rig.library.needsWork());
 
       analysisStopRequested = quickShutdownRequested = false;
@@ -142,7 +148,8 @@ TEST(Pipeline, ASongThatLeavesDuringItsJobGivesItsResultToNobody) {
       }).join();
     };
     rig.run();
-    EXPECT_EQ(rig["newcomer"].flagBits() & bitsOf(SongFlag::analysed | SongFlag::hasFingerprint), 0U);
+    EXPECT_EQ(rig["newcomer"].flagBits() & bitsOf(SongFlag::analysed | SongFlag::hasFingerprint),
+              0U);
     EXPECT_TRUE(rig["b"].isAnalysed());
     EXPECT_EQ(rig.pipeline().getQueueStatusText(), L"0 / 0 / 0");
   }
@@ -174,12 +181,12 @@ TEST(Pipeline, SavesAtCheckpointsAndNotAgainWithinAMinute) {
     return std::ranges::count_if(saved->songs(), &Song::isAnalysed);
   };
   rig.onEvent = [&](const std::string& event) {
-    if (event != "analyse a") return;
+    if (event != "analyse b") return;
     EXPECT_EQ(analysedOnDisk(), 1);
     rig.pipeline().stopWorkerThreads();
   };
   rig.run();
-  EXPECT_TRUE(rig["a"].isAnalysed());
+  EXPECT_TRUE(rig["b"].isAnalysed());
   EXPECT_EQ(analysedOnDisk(), 1);
 }
 

@@ -40,9 +40,16 @@ const std::string kValues = times(35, "0005");
 
 TEST(Requests, SongRecordHasItsOptionalFieldsInOrder) {
   Library library;
-  Song& song = addSong(library, {.title = L"T", .artist = L"\u00c4", .album = L"L", .genre = L"G",
-                                 .path = L"C:\\a.b.mp3", .composer = L"C", .track = 7, .year = 1999,
-                                 .seconds = 200, .analysis = level(5),
+  Song& song = addSong(library, {.title = L"T",
+                                 .artist = L"\u00c4",
+                                 .album = L"L",
+                                 .genre = L"G",
+                                 .path = L"C:\\a.b.mp3",
+                                 .composer = L"C",
+                                 .track = 7,
+                                 .year = 1999,
+                                 .seconds = 200,
+                                 .analysis = level(5),
                                  .flags = SongFlag::processed | SongFlag::hasRecordingId});
   library.setSongArtist(song, ArtistRole::lyricist, &library.getOrAddArtist(L"Y"));
   library.setSongArtist(song, ArtistRole::conductor, &library.getOrAddArtist(L"D"));
@@ -142,10 +149,11 @@ TEST(Replies, OlderArtistRecordsHaveFewerFields) {
   EXPECT_EQ(first->results.at(0).serverId, 7);
   EXPECT_FALSE(first->results.at(0).details);
 
-  const auto third = readArtistResponse(
-      message("ArtistResponse", "03 00000004 00000005 00000000 00000001  00000007 00000008 00"
-                                "00000001 00000009 0000000a 000141 000142"),
-      1);
+  const auto third =
+      readArtistResponse(message("ArtistResponse",
+                                 "03 00000004 00000005 00000000 00000001  00000007 00000008 00"
+                                 "00000001 00000009 0000000a 000141 000142"),
+                         1);
   EXPECT_EQ(third->genreVersion, 4);
   EXPECT_EQ(third->batchLimit, 5);
   EXPECT_EQ(third->results.at(0).details->ids, std::vector{9});
@@ -162,7 +170,8 @@ TEST(Replies, DiscRecordsOfEveryVersionAreRead) {
       message("CDResponse", "01 00000003  01" + names + "01" + times(564, "00") + "01" + kValues +
                                 "02 0003" + names + "00 00" + toHex(record.bytes())));
 
-  const SongIdentity oldest{.title = L"T", .artist = L"A", .album = L"L", .genre = L"G", .seconds = 60};
+  const SongIdentity oldest{
+      .title = L"T", .artist = L"A", .album = L"L", .genre = L"G", .seconds = 60};
   SongIdentity second = oldest;
   second.track = 3;
   newest.extension.clear();
@@ -194,7 +203,8 @@ TEST(Replies, DamageIsRefused) {
   for (const Bytes& reply : replies) EXPECT_THROW(readAsEveryReply(reply), Error) << toHex(reply);
 
   const Bytes whole = fullSongResponse();
-  for (auto end = whole.begin() + std::ssize(message("SongResponse", "")); end != whole.end(); ++end) {
+  for (auto end = whole.begin() + std::ssize(message("SongResponse", "")); end != whole.end();
+       ++end) {
     EXPECT_THROW(readAsEveryReply(Bytes(whole.begin(), end)), Error) << end - whole.begin();
   }
 }

@@ -70,7 +70,8 @@ TEST_F(ServerRun, DigestsAndFingerprintsCanGoInBatches) {
   PipelineRig rig(server_.directSettings());
   rig.settings.fpLookupsEnabled = true;
   rig.add("a", {.title = L"Track"});
-  rig.add("b~2", {.analysis = level(1), .fingerprint = rig.printOf("b"), .flags = SongFlag::processed});
+  rig.add("b~2",
+          {.analysis = level(1), .fingerprint = rig.printOf("b"), .flags = SongFlag::processed});
   rig.run({.lookupsOnly = true, .shaBatches = true});
   EXPECT_EQ(rig["a"].analysis, rig.valuesOf("a"));
   EXPECT_TRUE(rig["b~2"].has(SongFlag::hasRecordingId));
@@ -101,8 +102,9 @@ TEST_F(ServerRun, RecyclesTheConnectionAfterElevenFingerprintJobs) {
 TEST_F(ServerRun, AMisbehavingServerChangesNoSong) {
   teachServer("a");
   for (const bool tunnel : {false, true}) {
-    for (const std::string fault : {"stall", "hang-up", "long-length", "huge-length", "short-length",
-                                    "short-record", "huge-count", "noise", "error", "http-error"}) {
+    for (const std::string fault :
+         {"stall", "hang-up", "long-length", "huge-length", "short-length", "short-record",
+          "huge-count", "noise", "error", "http-error"}) {
       if (fault == "http-error" && !tunnel) continue;
       SCOPED_TRACE(fault + (tunnel ? " through the tunnel" : ""));
       server_.setFault(fault);

@@ -26,7 +26,8 @@ class Tinyproxy {
                          "Upstream http 127.0.0.1:%d\nPidFile \"%s\"\n",
                          port_, upstreamPort, folder_.nativePath(L"pid").c_str()));
     thread_ = std::jthread([this] {
-      runTool({"timeout", "-s", "KILL", "300", "tinyproxy", "-d", "-c", folder_.nativePath(L"conf")});
+      runTool(
+          {"timeout", "-s", "KILL", "300", "tinyproxy", "-d", "-c", folder_.nativePath(L"conf")});
     });
     EXPECT_TRUE(eventually([this] { return processId() > 0; }));
   }
