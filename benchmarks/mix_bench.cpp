@@ -3,6 +3,7 @@
 #include "benchmarks/support/bars.h"
 #include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
+#include "library/records/analysis_distance.h"
 #include "mix/runs/make_mix.h"
 #include "support/library_builder.h"
 

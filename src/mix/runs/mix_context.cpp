@@ -7,6 +7,25 @@
 namespace velmora {
 namespace {
 
+template <class Record>
+[[gnu::always_inline]] inline void prefetch(const Record* record) {
+  constexpr std::size_t kCacheLine = 64;
+  for (std::size_t offset = 0; offset < sizeof(Record); offset += kCacheLine) {
+    __builtin_prefetch(reinterpret_cast<const char*>(record) + offset);
+  }
+}
+
+// A large library lies all over the heap, and a run would spend most of its time waiting for it.
+// Each link of song, album and profile is asked for a few songs before the next one is followed.
+// Always inlined: GCC takes a function that only prefetches for one without effect, and drops it.
+[[gnu::always_inline]] inline void prefetchAhead(const Songs& songs, std::size_t index) {
+  constexpr std::size_t kLead = 8;
+  if (index + 3 * kLead >= songs.size()) return;
+  prefetch(songs[index + 3 * kLead]);
+  prefetch(songs[index + 2 * kLead]->album());
+  if (const Profile* profile = songs[index + kLead]->album()->getProfile()) prefetch(profile);
+}
+
 MixState makeState(MixMethod& method, StateRole role, const RunSongs& songs,
                    const MixRules& rules) {
   MixState state(rules.size);
@@ -34,7 +53,9 @@ Song* MixContext::nextSong() {
   }
   for (; libraryIndex_ < libraries.size(); ++libraryIndex_, songIndex_ = 0) {
     const Songs& songs = libraries[libraryIndex_]->songs();
-    if (songIndex_ < songs.size()) return songs[songIndex_++];
+    if (songIndex_ == songs.size()) continue;
+    prefetchAhead(songs, songIndex_);
+    return songs[songIndex_++];
   }
   return nullptr;
 }
