@@ -29,7 +29,7 @@ TEST_F(EngineLibrary, SynchronisationAddsOnceAndRemovesOnlyAfterAWholePass) {
   const HostSong a = hostSong(pathOf(L"a"));
   const HostSong b = hostSong(pathOf(L"b"));
 
-  EXPECT_EQ(synchronise({a, b, a, hostSong(L"C:\\Music\\no-handler.ogg")}), 2);
+  EXPECT_EQ(synchronise({a, b, a, hostSong(L"no-folder.mp3")}), 2);
   EXPECT_EQ(synchronise({a, b}), 0);
   EXPECT_EQ(reported, pathsOf({L"a", L"b"}));
 

@@ -1,9 +1,10 @@
+#include <set>
+
 #include "engine_fixture.h"
 
 namespace velmora {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -61,12 +62,16 @@ TEST_F(EngineMix, SeedsThatCannotBeMixedSayWhy) {
 }
 
 TEST_F(EngineMix, AlbumsAndArtistsSeedWithAllTheirSongs) {
-  settings.size = 2;
-  EXPECT_THAT(titlesOf(mixFrom({L"d"}, MixSeedKind::albums).records),
-              UnorderedElementsAre("c", "d"));
-  settings.size = 4;
-  EXPECT_THAT(titlesOf(mixFrom({L"e", L"f"}, MixSeedKind::artists).records),
-              UnorderedElementsAre("e", "f", "g", "h"));
+  // Each seed's run fills a mix of its own, so a mix of one track is one of the seeds.
+  settings.size = 1;
+  const auto seedsOf = [this](MixSeedKind kind) {
+    std::set<std::string> seeds;
+    for (int i = 0; i < 100; ++i) seeds.insert(titlesOf(mixFrom({L"c"}, kind).records).at(0));
+    return seeds;
+  };
+  EXPECT_THAT(seedsOf(MixSeedKind::songs), ElementsAre("c"));
+  EXPECT_THAT(seedsOf(MixSeedKind::albums), ElementsAre("c", "d"));
+  EXPECT_THAT(seedsOf(MixSeedKind::artists), ElementsAre("a", "b", "c", "d"));
 }
 
 TEST_F(EngineMix, ReplacingWidensFromSongToAlbumToArtist) {
@@ -82,13 +87,25 @@ TEST_F(EngineMix, ReplacingWidensFromSongToAlbumToArtist) {
 }
 
 TEST_F(EngineMix, MoreLikeAddsASeedToSeveralAndLessLikeExcludesOne) {
-  mixFrom({L"a", L"d"});
-
+  mixFrom({L"a", L"b"});
   engine->moreLikeThis(recordsNamed({"h"}));
-  settings.size = 6;
-  EXPECT_THAT(remixed(), Contains("h"));
-  engine->lessLikeThis(recordsNamed({"d"}));
-  EXPECT_THAT(remixed(), testing::Not(Contains("d")));
+
+  // A mix lasts only as long as one of its seeds.
+  engine->removeSong(pathOf(L"a"));
+  engine->removeSong(pathOf(L"b"));
+  EXPECT_THAT(remixed(), ElementsAre("h", "g", "f"));
+  engine->lessLikeThis(recordsNamed({"h"}));
+  EXPECT_THAT(remixed(), ElementsAre("g", "f", "e"));
+}
+
+TEST_F(EngineMix, MoreLikeOnASingleSeedIsOnlyAnExample) {
+  settings.size = 2;
+  mixFrom({L"a"});
+  engine->moreLikeThis(recordsNamed({"h"}));
+  EXPECT_THAT(remixed(), UnorderedElementsAre("a", "h"));
+
+  engine->removeSong(pathOf(L"a"));
+  EXPECT_THAT(remixed(), IsEmpty());
 }
 
 TEST_F(EngineMix, SongsThatLeaveTheLibraryLeaveTheMix) {
