@@ -81,6 +81,7 @@ TEST(Dll, DecodesThroughThePlayerMixesAndUnloads) {
   EXPECT_EQ(playlist.tracks[0].seconds, 15);
   player.quit();
   EXPECT_EQ(GetModuleHandleA("ml_zelka.dll"), nullptr);
+  EXPECT_NE(GetFileAttributesA(home.cachePath().c_str()), INVALID_FILE_ATTRIBUTES);
 
   Player withoutDecoder({.home = home, .decoder = ""});
   EXPECT_EQ(withoutDecoder.songStatus(clips[0].file), "Analyzed");

@@ -17,10 +17,9 @@ std::string ensureFolder(std::string folder) {
   return folder;
 }
 
-HKEY createVolatileKey(HKEY parent, const std::string& name) {
+HKEY createKey(HKEY parent, const std::string& name) {
   HKEY key = nullptr;
-  RegCreateKeyExA(parent, name.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                  &key, nullptr);
+  RegCreateKeyA(parent, name.c_str(), &key);
   return key;
 }
 
@@ -50,8 +49,8 @@ void Home::setSetting(const std::string& key, const std::string& value) const {
 }
 
 AppDataOverride::AppDataOverride(const std::string& folder) {
-  const HKEY user = createVolatileKey(HKEY_CURRENT_USER, privateUserKey());
-  const HKEY shellFolders = createVolatileKey(user, kShellFoldersKey);
+  const HKEY user = createKey(HKEY_CURRENT_USER, privateUserKey());
+  const HKEY shellFolders = createKey(user, kShellFoldersKey);
   RegSetKeyValueA(shellFolders, nullptr, "AppData", REG_SZ, folder.c_str(),
                   static_cast<DWORD>(folder.size() + 1));
   RegOverridePredefKey(HKEY_CURRENT_USER, user);

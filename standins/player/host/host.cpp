@@ -7,9 +7,9 @@
 namespace velmora::standin {
 namespace {
 
-constexpr SIZE kPlayerSize{960, 560};
+constexpr SIZE kPlayerSize{960, 500};
 constexpr int kPlaylistWidth = 240;
-constexpr int kPlaylistGap = 4;
+constexpr int kPlaylistGap = 1;
 
 }  // namespace
 

@@ -9,7 +9,14 @@ namespace velmora::standin {
 namespace {
 
 constexpr int kTreeWidth = 130;
-constexpr int kTreeGap = 4;
+constexpr int kTreeGap = 1;
+
+LRESULT colourTreeItem(NMTVCUSTOMDRAW& item) {
+  if (item.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  item.clrText = kSkinText;
+  item.clrTextBk = item.nmcd.uItemState & CDIS_SELECTED ? kSkinRaised : kSkinBackground;
+  return CDRF_DODEFAULT;
+}
 
 }  // namespace
 
@@ -22,7 +29,6 @@ LibraryWindow::LibraryWindow(HWND parent, const PluginModule& plugin, PlayHandle
       databaseView_(handle(), std::bind_front(&LibraryWindow::offerSendTo, this)),
       databaseNode_(addTreeItem("Local Media", kDatabaseItem)) {
   SendMessageA(tree_, TVM_SETBKCOLOR, 0, kSkinBackground);
-  SendMessageA(tree_, TVM_SETTEXTCOLOR, 0, kSkinText);
   setDatabase({});
   select(kDatabaseItem);
 }
@@ -60,7 +66,11 @@ void LibraryWindow::sendToPlugin(ItemType type, const void* items) {
 std::optional<LRESULT> LibraryWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kLibraryRequestMessage) return answer(static_cast<LibraryRequest>(lParam), wParam);
   if (message == WM_SIZE) layOut();
-  if (message == WM_NOTIFY) handleTreeNotice(*pointerFrom<NMHDR>(lParam));
+  if (message != WM_NOTIFY) return std::nullopt;
+  if (pointerFrom<NMHDR>(lParam)->code == static_cast<UINT>(NM_CUSTOMDRAW)) {
+    return colourTreeItem(*pointerFrom<NMTVCUSTOMDRAW>(lParam));
+  }
+  handleTreeNotice(*pointerFrom<NMHDR>(lParam));
   return std::nullopt;
 }
 

@@ -8,7 +8,6 @@ namespace velmora::standin {
 namespace {
 
 constexpr COLORREF kSkinPanel = RGB(0x2B, 0x31, 0x3D);
-constexpr COLORREF kSkinButton = RGB(0x48, 0x53, 0x68);
 
 int __cdecl skinColour(SkinColour colour) {
   return colour == SkinColour::text ? kSkinText : kSkinBackground;
@@ -17,7 +16,7 @@ int __cdecl skinColour(SkinColour colour) {
 void drawButton(const DRAWITEMSTRUCT& button) {
   RECT area = button.rcItem;
   const bool pressed = button.itemState & ODS_SELECTED;
-  FillRect(button.hDC, &area, paintWith(button.hDC, pressed ? kSkinBackground : kSkinButton));
+  FillRect(button.hDC, &area, paintWith(button.hDC, pressed ? kSkinBackground : kSkinRaised));
   std::array<char, 128> label{};
   GetWindowTextA(button.hwndItem, label.data(), label.size());
   DrawTextA(button.hDC, label.data(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
