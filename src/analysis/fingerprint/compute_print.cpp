@@ -53,8 +53,7 @@ using SemitoneScores = std::array<double, kSemitoneCount>;
 
 SemitoneScores scoreSemitones(const SignalObj& signal) {
   SpectrumObj spectrum(signal, kPrintFrameSize, WindowType::hamming);
-  spectrum.Compute(kKeyOverlap);
-  const PeakTrackObj tracker = spectrum.BuildPeakTracks(kKeyPeakThreshold, kKeyLinkTolerance);
+  const PeakTrackObj tracker(spectrum.PickPeaks(kKeyOverlap, kKeyPeakThreshold), kKeyLinkTolerance);
 
   SemitoneScores scores{};
   for (const PeakTrack& track : tracker.tracks()) {

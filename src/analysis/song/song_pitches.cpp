@@ -1,5 +1,7 @@
 // The steps of the song analysis that follow the peaks of a spectrum.
 
+#include <algorithm>
+
 #include "analysis/song/glides.h"
 #include "analysis/song/pitch_scores.h"
 #include "analysis/song/song_obj.h"
@@ -10,9 +12,8 @@ void SongObj::AnalyzePeakTracks() {
   constexpr FrequencyBand kVoiceBand = {200.0, 1700.0};
 
   SpectrumObj spectrum(*this, Scaled(1024), WindowType::hamming);
-  spectrum.Compute(/*overlap=*/0.5);
-  const PeakTrackObj tracker =
-      spectrum.BuildPeakTracks(/*levelThreshold=*/0.0075F, /*linkTolerance=*/0.043F);
+  const PeakTrackObj tracker(spectrum.PickPeaks(/*overlap=*/0.5, /*levelThreshold=*/0.0075F),
+                             /*linkTolerance=*/0.043F);
 
   const auto shortGlides = findGlides(tracker.tracks(), kVoiceBand, /*minMs=*/100, /*maxMs=*/400);
   const auto longGlides = findGlides(tracker.tracks(), kVoiceBand, /*minMs=*/800, /*maxMs=*/4000);
@@ -27,9 +28,10 @@ void SongObj::AnalyzeNotes() {
   constexpr float kLinkTolerance = 0.04F;
 
   SpectrumObj spectrum(*this, Scaled(4096), WindowType::hamming);
-  spectrum.Compute(/*overlap=*/0.5);
+  const FramePeaks peaks =
+      spectrum.PickPeaks(/*overlap=*/0.5, std::min(kTriadLevel, kPitchPairLevel));
   const auto scoreTracksAbove = [&](float level, auto score) {
-    const PeakTrackObj tracker = spectrum.BuildPeakTracks(level, kLinkTolerance);
+    const PeakTrackObj tracker(peaks.Above(level), kLinkTolerance);
     return score(tracker.tracks(), spectrum.stepMs(), lengthMs());
   };
   results_.triadScore = scoreTracksAbove(kTriadLevel, triadScoreOf);

@@ -28,8 +28,7 @@ PeakTrackObj trackEnvelopePeaks(const SignalObj& signal, const EnvelopeTracking&
   lpc.SetOrder(scaledSize(tracking.order, signal.sampleRate()));
   lpc.SetWindowLength(scaledSize(tracking.windowLength, signal.sampleRate()));
   lpc.SetFrameSize(scaledSize(tracking.points, signal.sampleRate()));
-  lpc.Compute(tracking.overlap);
-  return lpc.BuildPeakTracks(tracking.levelThreshold, tracking.linkTolerance);
+  return {lpc.PickPeaks(tracking.overlap, tracking.levelThreshold), tracking.linkTolerance};
 }
 
 SignalObj predictionResidualOf(const SignalObj& signal) {

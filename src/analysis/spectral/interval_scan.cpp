@@ -75,13 +75,13 @@ bool isNote(const PeakTrack& track, FrequencyBand band) {
 
 IntervalShares PeakTrackObj::ScanIntervalPatterns(FrequencyBand band) const {
   constexpr int kRows = IntervalPatternTable::kRowCount;
-  const auto frames = static_cast<int>(peaksInFrame_.size());
+  const auto frames = static_cast<int>(frameHasPeaks_.size());
   std::array<MatchHistogram, kRows> histograms;
   SoundingNotes notes;
   auto track = tracks_.begin();
   int lastChange = 0;
   for (int frame = 0; frame < frames; ++frame) {
-    if (peaksInFrame_[frame] == 0) continue;
+    if (!frameHasPeaks_[frame]) continue;
     bool changed = notes.DropEnded(FrameTime(frame));
     for (; track != tracks_.end() && track->frame == frame; ++track) {
       if (!isNote(*track, band)) continue;

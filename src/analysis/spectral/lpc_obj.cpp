@@ -43,6 +43,30 @@ void predictSamples(std::span<const double> frame, std::span<const float> coeffi
 
 }  // namespace
 
+// Computes the envelope of any one frame.
+class LpcObj::Envelopes {
+ public:
+  explicit Envelopes(const LpcObj& lpc)
+      : lpc_(lpc),
+        window_(lpc.MakeWindow()),
+        samples_(lpc.frameSize_),
+        predictor_(lpc.frameSize_, lpc.order_),
+        fft_(2 * lpc.valuesPerFrame()) {}
+
+  void Store(int frame, std::span<float> row) {
+    throwIfQuickShutdown();
+    lpc_.ReadFrame(lpc_.SampleRange().LowInt() + frame * lpc_.step_, window_, samples_);
+    storeEnvelope(predictor_.Predict(samples_), fft_, row);
+  }
+
+ private:
+  const LpcObj& lpc_;
+  std::vector<double> window_;
+  std::vector<double> samples_;
+  LinearPredictor predictor_;
+  RealFft fft_;
+};
+
 LpcObj::LpcObj() {
   frameSize_ = kDefaultLpcSize;
   step_ = kDefaultLpcSize;
@@ -74,19 +98,16 @@ void LpcObj::SetTimeRange(float startFraction, float lengthSeconds) {
 
 void LpcObj::Compute(double overlap) {
   if (signal_ == nullptr) return;
-  const Range range = sampleRange_.value_or(Range(0, signal_->frames()));
   SetOverlap(overlap);
-  AllocateFrames(valuesPerFrame(), FramesIn(range.Count()));
+  AllocateFrames(valuesPerFrame(), FramesIn(SampleRange().Count()));
+  Envelopes envelopes(*this);
+  for (int frame = 0; frame < frameCount(); ++frame) envelopes.Store(frame, GetFrame(frame));
+}
 
-  const std::vector<double> window = MakeWindow();
-  std::vector<double> samples(frameSize_);
-  LinearPredictor predictor(frameSize_, order_);
-  RealFft envelopeFft(2 * valuesPerFrame());
-  for (int frame = 0; frame < frameCount(); ++frame) {
-    throwIfQuickShutdown();
-    ReadFrame(range.LowInt() + frame * step_, window, samples);
-    storeEnvelope(predictor.Predict(samples), envelopeFft, GetFrame(frame));
-  }
+FramePeaks LpcObj::PickPeaks(double overlap, float levelThreshold) {
+  SetOverlap(overlap);
+  ReleaseFrames();
+  return pickPeaksOfRows(*this, Envelopes(*this), FramesIn(SampleRange().Count()), levelThreshold);
 }
 
 void LpcObj::Residual(SignalObj& error, SignalObj* prediction) {
@@ -112,7 +133,7 @@ void LpcObj::Residual(SignalObj& error, SignalObj* prediction) {
 }
 
 PeakTrackObj LpcObj::BuildPeakTracks(float levelThreshold, float linkTolerance) const {
-  return tracksOfProminentPeaks(*this, levelThreshold, linkTolerance);
+  return {FramePeaks(*this, levelThreshold), linkTolerance};
 }
 
 // The samples are rounded to single precision; only sums over them are double.

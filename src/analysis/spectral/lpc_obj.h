@@ -34,9 +34,14 @@ class LpcObj final : public FrameAnalysisObj {
   // Both are 0 where no window predicts: in the first `order` samples and after the last window.
   void Residual(SignalObj& error, SignalObj* prediction = nullptr);
 
+  // The peaks that Compute would show, found without holding more than one frame at a time.
+  FramePeaks PickPeaks(double overlap, float levelThreshold);
   PeakTrackObj BuildPeakTracks(float levelThreshold, float linkTolerance) const;
 
  private:
+  class Envelopes;
+
+  Range SampleRange() const { return sampleRange_.value_or(Range(0, signal_->frames())); }
   void ReadFrame(int start, std::span<const double> window, std::span<double> frame) const;
 
   int order_ = 100;

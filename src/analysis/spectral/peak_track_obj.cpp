@@ -8,149 +8,126 @@
 namespace velmora {
 namespace {
 
-constexpr int kLowBinsWithoutPeak = 2;
-constexpr int kHighBinsWithoutPeak = 4;
 constexpr double kFarthestLinkHz = 10000.0;
 constexpr double kLongTrackMs = 200.0;
+constexpr int kNoPeak = -1;
 
-struct PeakNode {
-  float level;
-  float freq;
-  int bin;
-  int frame;
-  const PeakNode* next = nullptr;
-  bool hasPredecessor = false;
-};
-
-// The peaks of one frame, rising in frequency.
-using PeakFrame = std::vector<PeakNode>;
-
-float frequencyOfBin(int bin, double binWidth) { return static_cast<float>(bin * binWidth); }
-
-// The top of the parabola through a peak and its neighbours.
-float interpolatedLevel(double left, double peak, double right) {
-  const double offset = 0.5 * (left - right) / (left - 2 * peak + right);
-  return static_cast<float>(peak - (left - right) * offset * 0.25);
-}
-
-PeakFrame FindPeaks(const FrameAnalysisObj& source, int frame, const PeakTrackSettings& settings) {
-  const auto row = source.GetFrame(frame);
-  const int end = static_cast<int>(row.size()) - kHighBinsWithoutPeak;
-  PeakFrame peaks;
-  for (int c = kLowBinsWithoutPeak; c < end; ++c) {
-    float highestRival = std::max({settings.levelThreshold, row[c - 1], row[c + 1]});
-    if (settings.trackMode > 1) highestRival = std::max({highestRival, row[c - 2], row[c + 2]});
-    if (row[c] > highestRival) {
-      peaks.push_back({interpolatedLevel(row[c - 1], row[c], row[c + 1]),
-                       frequencyOfBin(c, source.binWidth()), c, frame});
+// Which peak continues which, by their places in FramePeaks::all().
+class PeakLinks {
+ public:
+  PeakLinks(const FramePeaks& peaks, float tolerance, int maxGap)
+      : peaks_(peaks),
+        logFreq_(peaks.binCount()),
+        next_(peaks.all().size(), kNoPeak),
+        continuesTrack_(peaks.all().size()) {
+    for (int bin = 1; bin < peaks.binCount(); ++bin) {
+      logFreq_[bin] = std::log(double{peaks.FrequencyOf(bin)});
     }
+    LinkTracks(tolerance, maxGap);
   }
-  return peaks;
-}
 
-// Among the peaks that continue no track yet; the lower of two that are equally near.
-PeakNode* FindNearest(PeakFrame& peaks, double freq) {
-  PeakNode* nearest = nullptr;
-  double least = kFarthestLinkHz;
-  for (PeakNode& peak : peaks) {
-    const double above = peak.freq - freq;
-    if (above >= least) break;
-    if (!peak.hasPredecessor && std::abs(above) < least) {
-      nearest = &peak;
-      least = std::abs(above);
-    }
-  }
-  return nearest;
-}
+  std::span<const int> next() const { return next_; }
+  bool StartsTrack(int peak) const { return continuesTrack_[peak] == 0; }
+  std::size_t TrackCount() const { return std::ranges::count(continuesTrack_, 0); }
 
-void LinkTracks(std::span<PeakFrame> frames, const FrameAnalysisObj& source,
-                const PeakTrackSettings& settings) {
-  std::vector<double> logFreq(source.valuesPerFrame());
-  for (int bin = 1; bin < source.valuesPerFrame(); ++bin) {
-    logFreq[bin] = std::log(double{frequencyOfBin(bin, source.binWidth())});
-  }
-  const auto tryLink = [&](PeakNode& peak, PeakFrame& later) {
-    PeakNode* nearest = FindNearest(later, peak.freq);
-    if (nearest == nullptr) return;
-    if (std::abs(logFreq[nearest->bin] - logFreq[peak.bin]) < settings.linkTolerance) {
-      peak.next = nearest;
-      nearest->hasPredecessor = true;
-    }
-  };
+ private:
+  int BinOf(int peak) const { return peaks_.all()[peak].bin; }
 
-  for (std::size_t f = 0; f < frames.size(); ++f) {
-    const std::size_t end = std::min(f + 2 + settings.maxGap, frames.size());
-    for (PeakNode& peak : frames[f]) {
-      for (std::size_t later = f + 1; later < end && peak.next == nullptr; ++later) {
-        tryLink(peak, frames[later]);
+  void LinkTracks(float tolerance, int maxGap) {
+    for (int frame = 0; frame < peaks_.frameCount(); ++frame) {
+      throwIfQuickShutdown();
+      const int end = std::min(frame + 2 + maxGap, peaks_.frameCount());
+      for (int peak = peaks_.FrameStart(frame); peak < peaks_.FrameStart(frame + 1); ++peak) {
+        for (int later = frame + 1; later < end && next_[peak] == kNoPeak; ++later) {
+          LinkIfClose(peak, FindNearest(later, peaks_.FrequencyOf(BinOf(peak))), tolerance);
+        }
       }
     }
   }
-}
 
-// Times are single precision, and which notes overlap depends on their rounding.
-float timeOfFrame(int frame, float stepMs) { return static_cast<float>(frame) * stepMs; }
-
-PeakTrack TrackStats(const PeakNode& head, float stepMs) {
-  PeakTrack track{.frame = head.frame,
-                  .time = timeOfFrame(head.frame, stepMs),
-                  .freq = head.freq,
-                  .level = head.level,
-                  .freqRange = {head.freq, head.freq},
-                  .levelRange = {head.level, head.level}};
-  double freqSum = head.freq;
-  double levelSum = head.level;
-  const PeakNode* last = &head;
-  while (last->next != nullptr) {
-    last = last->next;
-    track.freqRange.Extend(last->freq);
-    track.levelRange.Extend(last->level);
-    freqSum += last->freq;
-    levelSum += last->level;
-    ++track.peakCount;
+  // Among the frame's peaks that continue no track yet; the lower of two that are equally near.
+  int FindNearest(int frame, double freq) const {
+    int nearest = kNoPeak;
+    double least = kFarthestLinkHz;
+    for (int peak = peaks_.FrameStart(frame); peak < peaks_.FrameStart(frame + 1); ++peak) {
+      if (!StartsTrack(peak)) continue;
+      const double above = peaks_.FrequencyOf(BinOf(peak)) - freq;
+      if (above >= least) break;
+      if (std::abs(above) < least) {
+        nearest = peak;
+        least = std::abs(above);
+      }
+    }
+    return nearest;
   }
-  track.lastFreq = last->freq;
-  track.meanFreq = static_cast<float>(freqSum / track.peakCount);
-  track.meanLevel = static_cast<float>(levelSum / track.peakCount);
-  const float endMs = timeOfFrame(last->frame, stepMs) + stepMs;
-  track.durationMs = track.sustained() ? double{endMs} - track.time : stepMs;
-  return track;
-}
 
-bool hasHarmonic(double freq, std::span<const PeakNode> higherPeaks) {
-  return std::ranges::any_of(higherPeaks, [freq](const PeakNode& peak) {
-    const double ratio = peak.freq / freq;
+  void LinkIfClose(int from, int to, float tolerance) {
+    if (to == kNoPeak || std::abs(logFreq_[BinOf(to)] - logFreq_[BinOf(from)]) >= tolerance) return;
+    next_[from] = to;
+    continuesTrack_[to] = 1;
+  }
+
+  const FramePeaks& peaks_;
+  std::vector<double> logFreq_;
+  std::vector<int> next_;
+  std::vector<std::uint8_t> continuesTrack_;
+};
+
+bool hasHarmonic(const FramePeaks& peaks, int frame, int peak) {
+  const double freq = peaks.FrequencyOf(peaks.all()[peak].bin);
+  for (int higher = peak + 1; higher < peaks.FrameStart(frame + 1); ++higher) {
+    const double ratio = peaks.FrequencyOf(peaks.all()[higher].bin) / freq;
     const double fraction = ratio - static_cast<int>(ratio);
-    return fraction < 0.06 || fraction > 0.94;
-  });
+    if (fraction < 0.06 || fraction > 0.94) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-void PeakTrackObj::Build(const FrameAnalysisObj& source) {
-  stepMs_ = static_cast<float>(source.stepMs());
-  signalMs_ = source.signal() != nullptr ? source.signal()->lengthMs() : 0.0;
-
-  std::vector<PeakFrame> frames(source.frameCount());
-  for (int frame = 0; frame < source.frameCount(); ++frame) {
-    throwIfQuickShutdown();
-    frames[frame] = FindPeaks(source, frame, settings_);
-  }
-  LinkTracks(frames, source, settings_);
-
-  tracks_.clear();
-  peaksInFrame_.clear();
-  for (const std::span<const PeakNode> peaks : frames) {
-    peaksInFrame_.push_back(static_cast<int>(peaks.size()));
-    for (std::size_t i = 0; i < peaks.size(); ++i) {
-      if (peaks[i].hasPredecessor) continue;
-      PeakTrack& track = tracks_.emplace_back(TrackStats(peaks[i], stepMs_));
-      track.harmonic = track.sustained() && hasHarmonic(track.freq, peaks.subspan(i + 1));
+PeakTrackObj::PeakTrackObj(const FramePeaks& peaks, float linkTolerance, int maxGap)
+    : stepMs_(peaks.stepMs()), signalMs_(peaks.signalMs()) {
+  const PeakLinks links(peaks, linkTolerance, maxGap);
+  tracks_.reserve(links.TrackCount());
+  for (int frame = 0; frame < peaks.frameCount(); ++frame) {
+    frameHasPeaks_.push_back(peaks.FrameStart(frame) < peaks.FrameStart(frame + 1));
+    for (int peak = peaks.FrameStart(frame); peak < peaks.FrameStart(frame + 1); ++peak) {
+      if (links.StartsTrack(peak)) tracks_.push_back(TrackStats(peaks, links.next(), frame, peak));
     }
   }
 }
 
-float PeakTrackObj::FrameTime(int frame) const { return timeOfFrame(frame, stepMs_); }
+PeakTrack PeakTrackObj::TrackStats(const FramePeaks& peaks, std::span<const int> next, int frame,
+                                   int head) const {
+  const float freq = peaks.FrequencyOf(peaks.all()[head].bin);
+  const float level = peaks.all()[head].level;
+  PeakTrack track{.frame = frame,
+                  .time = FrameTime(frame),
+                  .freq = freq,
+                  .level = level,
+                  .freqRange = {freq, freq},
+                  .levelRange = {level, level},
+                  .peakCount = 0};
+  double freqSum = 0.0;
+  double levelSum = 0.0;
+  int lastFrame = frame;
+  for (int i = head; i != kNoPeak; i = next[i]) {
+    const Peak& peak = peaks.all()[i];
+    while (i >= peaks.FrameStart(lastFrame + 1)) ++lastFrame;
+    track.lastFreq = peaks.FrequencyOf(peak.bin);
+    track.freqRange.Extend(track.lastFreq);
+    track.levelRange.Extend(peak.level);
+    freqSum += track.lastFreq;
+    levelSum += peak.level;
+    ++track.peakCount;
+  }
+  track.meanFreq = static_cast<float>(freqSum / track.peakCount);
+  track.meanLevel = static_cast<float>(levelSum / track.peakCount);
+  const float endMs = FrameTime(lastFrame) + stepMs_;
+  track.durationMs = track.sustained() ? double{endMs} - track.time : stepMs_;
+  track.harmonic = track.sustained() && hasHarmonic(peaks, frame, head);
+  return track;
+}
 
 std::vector<PeakTrack> PeakTrackObj::NoteEvents(double minMs, FrequencyBand band) const {
   std::vector<PeakTrack> notes;
@@ -180,13 +157,6 @@ TrackSummary PeakTrackObj::Summarize() const {
   const double seconds = signalMs_ * 0.001;
   return {per(peaks, seconds), per(longTracks, seconds), per(durationSum, longTracks),
           per(harmonics, longTracks), per(spanSum, longTracks)};
-}
-
-PeakTrackObj tracksOfProminentPeaks(const FrameAnalysisObj& source, float levelThreshold,
-                                    float linkTolerance) {
-  PeakTrackObj tracker({levelThreshold, linkTolerance, /*trackMode=*/2});
-  tracker.Build(source);
-  return tracker;
 }
 
 }  // namespace velmora

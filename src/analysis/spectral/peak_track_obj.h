@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/signal/range.h"
-#include "analysis/spectral/frame_analysis_obj.h"
+#include "analysis/spectral/frame_peaks.h"
 #include "analysis/spectral/frequency_band.h"
 #include "analysis/spectral/interval_pattern_table.h"
 
@@ -38,20 +38,12 @@ struct TrackSummary {
   float meanTrackSpan = 0.0F;  // Hz.
 };
 
-struct PeakTrackSettings {
-  float levelThreshold = 0.0F;  // A peak must exceed it.
-  float linkTolerance = 0.0F;   // Linked peaks lie closer than this in ln(frequency).
-  int trackMode = 1;            // A peak must top this many neighbours on each side: 1 or 2.
-  int maxGap = 0;               // Frames that a link may skip.
-};
-
-// Picks the local maxima in each row of a spectrum or envelope and links them into tracks. Once
-// built, it needs neither the source nor its signal.
+// Links the peaks of each frame to the nearest ones of the next, and so into tracks.
 class PeakTrackObj {
  public:
-  explicit PeakTrackObj(const PeakTrackSettings& settings) : settings_(settings) {}
-
-  void Build(const FrameAnalysisObj& source);
+  // Linked peaks lie closer than linkTolerance in ln(frequency), and at most maxGap frames are
+  // skipped between them.
+  PeakTrackObj(const FramePeaks& peaks, float linkTolerance, int maxGap = 0);
 
   // By first frame, then by frequency.
   std::span<const PeakTrack> tracks() const { return tracks_; }
@@ -62,17 +54,15 @@ class PeakTrackObj {
   IntervalShares ScanIntervalPatterns(FrequencyBand band) const;
 
  private:
-  float FrameTime(int frame) const;
+  // Times are single precision, and which notes overlap depends on their rounding.
+  float FrameTime(int frame) const { return static_cast<float>(frame) * stepMs_; }
+  PeakTrack TrackStats(const FramePeaks& peaks, std::span<const int> next, int frame,
+                       int head) const;
 
-  PeakTrackSettings settings_;
   std::vector<PeakTrack> tracks_;
-  std::vector<int> peaksInFrame_;
-  float stepMs_ = 0.0F;
-  double signalMs_ = 0.0;
+  std::vector<bool> frameHasPeaks_;
+  float stepMs_;
+  double signalMs_;
 };
-
-// The tracks of the peaks that stand out over two neighbours on each side.
-PeakTrackObj tracksOfProminentPeaks(const FrameAnalysisObj& source, float levelThreshold,
-                                    float linkTolerance);
 
 }  // namespace velmora

@@ -9,17 +9,36 @@
 namespace velmora {
 namespace {
 
-void windowFrame(std::span<const std::int16_t> samples, std::span<const double> window,
-                 std::span<double> frame) {
-  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = samples[i] * kSampleToUnit * window[i];
-}
+// Computes the magnitudes of any one frame of a spectrum's signal.
+class MagnitudeSpectrum {
+ public:
+  MagnitudeSpectrum(const SpectrumObj& spectrum, std::vector<double> window)
+      : samples_(spectrum.signal()->samples().first(spectrum.signal()->frames())),
+        step_(spectrum.step()),
+        window_(std::move(window)),
+        fft_(spectrum.frameSize()) {}
 
-void storeMagnitudes(const RealFft::Spectrum& spectrum, double scale, std::span<float> row) {
-  for (std::size_t k = 0; k < row.size(); ++k) {
-    const double power = spectrum.re[k] * spectrum.re[k] + spectrum.im[k] * spectrum.im[k];
-    row[k] = static_cast<float>(scale * std::sqrt(power));
+  // Leaves the row as it is when the signal ends within the frame.
+  void Store(int frame, std::span<float> row) {
+    const auto samples = samples_.subspan(frame * step_);
+    if (samples.size() < window_.size()) return;
+    const auto input = fft_.input();
+    for (std::size_t i = 0; i < input.size(); ++i)
+      input[i] = samples[i] * kSampleToUnit * window_[i];
+
+    const auto& [re, im] = fft_.Transform();
+    const double scale = 2.0 / static_cast<double>(input.size());
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      row[k] = static_cast<float>(scale * std::sqrt(re[k] * re[k] + im[k] * im[k]));
+    }
   }
-}
+
+ private:
+  std::span<const std::int16_t> samples_;
+  int step_;
+  std::vector<double> window_;
+  FftBlock fft_;
+};
 
 }  // namespace
 
@@ -55,17 +74,18 @@ void SpectrumObj::SetFrameSize(int frameSize) {
 
 void SpectrumObj::Compute(double overlap, double maxHz) {
   SetOverlap(overlap);
-  FftBlock fft(frameSize_);
   SetValuesPerFrame(frameSize_ / 2 + 1);
   const double lastBin = std::clamp(maxHz / binWidth(), 0.0, valuesPerFrame() - 1.0);
   AllocateRows(static_cast<int>(lastBin) + 1, FramesIn(signal_->frames()));
-  if (signal_->frames() < frameSize_) return;
+  MagnitudeSpectrum magnitudes(*this, MakeWindow());
+  for (int frame = 0; frame < frameCount(); ++frame) magnitudes.Store(frame, GetFrame(frame));
+}
 
-  const std::vector<double> window = MakeWindow();
-  for (int frame = 0; frame < frameCount(); ++frame) {
-    windowFrame(signal_->samples().subspan(frame * step_, frameSize_), window, fft.input());
-    storeMagnitudes(fft.Transform(), 2.0 / frameSize_, GetFrame(frame));
-  }
+FramePeaks SpectrumObj::PickPeaks(double overlap, float levelThreshold) {
+  SetOverlap(overlap);
+  AllocateFrames(frameSize_ / 2 + 1, 0);
+  return pickPeaksOfRows(*this, MagnitudeSpectrum(*this, MakeWindow()), FramesIn(signal_->frames()),
+                         levelThreshold);
 }
 
 double SpectrumObj::OverlapForTempo(double bpm) const {
@@ -79,7 +99,7 @@ double SpectrumObj::OverlapForTempo(double bpm) const {
 }
 
 PeakTrackObj SpectrumObj::BuildPeakTracks(float levelThreshold, float linkTolerance) const {
-  return tracksOfProminentPeaks(*this, levelThreshold, linkTolerance);
+  return {FramePeaks(*this, levelThreshold), linkTolerance};
 }
 
 SpectrumObj::Bins SpectrumObj::BinsOf(FrequencyBand band) const {

@@ -98,6 +98,8 @@ class SpectrumObj final : public FrameAnalysisObj {
   // The levels of each range of sample positions.
   std::vector<SegmentLevels> SegmentStatistics(std::span<const Range> sampleRanges) const;
 
+  // The peaks that Compute would show, found without holding more than one frame at a time.
+  FramePeaks PickPeaks(double overlap, float levelThreshold);
   PeakTrackObj BuildPeakTracks(float levelThreshold, float linkTolerance) const;
 
  private:

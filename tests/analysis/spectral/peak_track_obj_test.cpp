@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "analysis/spectral/lpc_obj.h"
 #include "drawn_spectrum.h"
 
 namespace velmora {
@@ -11,8 +12,7 @@ using PeaksByFrame = std::vector<std::vector<int>>;
 
 // Each track as "first Hz-last Hz/ms".
 std::string describeTracks(const PeaksByFrame& peaks, int maxGap = 0) {
-  PeakTrackObj tracker({0.5F, 0.03F, 2, maxGap});
-  tracker.Build(*DrawnSpectrum(peaks));
+  const PeakTrackObj tracker(FramePeaks(*DrawnSpectrum(peaks), 0.5F), 0.03F, maxGap);
   std::ostringstream text;
   for (const PeakTrack& track : tracker.tracks()) {
     text << track.freq << '-' << track.lastFreq << '/' << track.durationMs << ' ';
@@ -28,6 +28,28 @@ TEST(PeakTracks, PeaksStandClearOfTheirNeighboursAndTheEdges) {
   const PeakTrackObj tracker = parabola->BuildPeakTracks(1, 0.03F);
   EXPECT_EQ(tracker.tracks()[0].level, 9.0F);
   EXPECT_EQ(tracker.tracks()[0].freq, 20.0F);
+}
+
+TEST(PeakTracks, PeaksPickedOnTheWayAreThoseOfTheWholeMatrix) {
+  const SignalObj signal = monoSignal(noiseSamples(9000, 3000), 22050);
+  const auto check = [](auto&& analyser, float lowThreshold, float threshold) {
+    const auto levelsOf = [](const PeakTrackObj& tracker) {
+      std::vector<std::pair<float, float>> levels;
+      for (const PeakTrack& track : tracker.tracks())
+        levels.emplace_back(track.time, track.meanLevel);
+      return levels;
+    };
+    analyser.Compute(0.5);
+    const auto expected = levelsOf(analyser.BuildPeakTracks(threshold, 0.04F));
+    const FramePeaks peaks = analyser.PickPeaks(0.5, lowThreshold);
+    EXPECT_GT(expected.size(), 10U);
+    EXPECT_NE(levelsOf({peaks, 0.04F}), expected);
+    EXPECT_EQ(levelsOf({peaks.Above(threshold), 0.04F}), expected);
+  };
+  check(SpectrumObj(signal, 512, WindowType::hamming), 0.005F, 0.012F);
+  LpcObj lpc;
+  lpc.SetSignal(signal);
+  check(lpc, 0.002F, 0.004F);
 }
 
 TEST(PeakTracks, LinkToTheNearestFreePeakWithinTolerance) {
