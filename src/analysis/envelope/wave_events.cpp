@@ -1,6 +1,7 @@
 #include "analysis/envelope/wave_events.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace velmora {
@@ -10,45 +11,59 @@ using Samples = std::span<const std::int16_t>;
 
 constexpr double kSlowHalfWaveMs = 1.4;
 constexpr double kOnsetSpacingMs = 65.0;
-constexpr double kLevelSumBeforeStart = 32000.0;
+constexpr double kLevelSumOfSilence = 32000.0;
 constexpr int kLowestCrest = 2000;
 
-struct StretchLevel {
-  std::int64_t sum = 0;
-  int peak = 0;
-};
-
-StretchLevel levelOf(Samples samples) {
-  StretchLevel level;
-  for (const int sample : samples) {
-    level.sum += std::abs(sample);
-    level.peak = std::max(level.peak, std::abs(sample));
+// Kept in 16 bits until the end, so that the loop takes eight samples at a time.
+int peakOf(Samples samples) {
+  std::int16_t lowest = 0;
+  std::int16_t highest = 0;
+  for (const std::int16_t sample : samples) {
+    lowest = std::min(lowest, sample);
+    highest = std::max(highest, sample);
   }
-  return level;
+  return std::max<int>(-lowest, highest);
+}
+
+double levelSumOf(Samples samples) {
+  std::int64_t sum = 0;
+  for (const int sample : samples) sum += std::abs(sample);
+  return static_cast<double>(sum);
+}
+
+// Calls `visit` with each position from `from` on where a sample is positive after one that is not,
+// or negative after a positive one; the first sample counts as following a positive one. Crossings
+// come too irregularly to branch on, so those of a block are collected first.
+template <typename Visit>
+void forEachCrossing(Samples samples, std::size_t from, Visit visit) {
+  std::array<std::size_t, 1024> crossings{};
+  int wasPositive = 1;
+  for (std::size_t i = from; i < samples.size();) {
+    std::size_t count = 0;
+    for (const std::size_t end = std::min(i + crossings.size(), samples.size()); i < end; ++i) {
+      const int positive = samples[i] > 0 ? 1 : 0;
+      crossings[count] = i;
+      count += (positive ^ wasPositive) & (samples[i] != 0 ? 1 : 0);
+      wasPositive = positive;
+    }
+    for (const std::size_t crossing : std::span(crossings).first(count)) visit(crossing);
+  }
 }
 
 // Calls `test` where each half-wave longer than `slowLength` begins, and at the zero crossings that
 // follow its end sample by sample.
 template <typename Test>
 void forEachSlowCrossing(Samples samples, std::size_t from, std::size_t slowLength, Test test) {
-  std::size_t lastCrossing = 0;
-  bool wasPositive = true;
-  bool armed = false;
-  for (std::size_t i = from; i < samples.size(); ++i) {
-    const bool crossing = wasPositive ? samples[i] < 0 : samples[i] > 0;
-    wasPositive = samples[i] > 0;
-    if (!crossing) {
-      armed = false;
-      continue;
+  std::size_t last = 0;
+  std::size_t armedAt = samples.size();
+  forEachCrossing(samples, from, [&](std::size_t crossing) {
+    const bool slow = crossing - last > slowLength;
+    if (slow || crossing == armedAt) {
+      test(slow ? last : crossing);
+      armedAt = crossing + 1;
     }
-    if (i - lastCrossing > slowLength) {
-      armed = true;
-      test(lastCrossing);
-    } else if (armed) {
-      test(i);
-    }
-    lastCrossing = i;
-  }
+    last = crossing;
+  });
 }
 
 }  // namespace
@@ -63,18 +78,16 @@ std::vector<WaveEvent> detectOnsets(Samples samples, int sampleRate,
   int loudest = 0;
   forEachSlowCrossing(samples, window, slowLength, [&](std::size_t at) {
     const Samples after = samples.subspan(at, std::min(window, samples.size() - at));
-    const StretchLevel level = levelOf(after);
-    loudest = std::max(loudest, level.peak);
+    const int peak = peakOf(after);
+    loudest = std::max(loudest, peak);
+    if (peak < loudest * settings.keepFraction) return;  // It would be dropped in the end.
 
-    const auto before =
-        static_cast<double>(levelOf(samples.first(at).last(std::min(window, at))).sum);
-    const double ratio =
-        static_cast<double>(level.sum) / (before == 0 ? kLevelSumBeforeStart : before);
+    const double before = levelSumOf(samples.first(at).last(std::min(window, at)));
+    const double ratio = levelSumOf(after) / (before > 0.0 ? before : kLevelSumOfSilence);
     if (ratio <= settings.onsetRatio) return;
-    const auto peak = std::ranges::find(after, level.peak, [](int x) { return std::abs(x); });
-    const std::size_t position = at + (peak - after.begin());
-    events.push_back(
-        {static_cast<double>(position) * msPerSample, static_cast<double>(level.peak)});
+    const auto top = std::ranges::find(after, peak, [](int sample) { return std::abs(sample); });
+    const std::size_t position = at + (top - after.begin());
+    events.push_back({static_cast<double>(position) * msPerSample, static_cast<double>(peak)});
   });
   thinEvents(events, loudest * settings.keepFraction, kOnsetSpacingMs);
   return events;
