@@ -1,0 +1,81 @@
+#include "analysis/tempo/tempo_obj.h"
+
+#include <gmock/gmock.h>
+
+#include <bit>
+
+#include "support/drum_track.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kEveryBeat = "x...x...x...x...";
+constexpr std::string_view kNever = "................";
+
+struct Searched {
+  explicit Searched(const Samples& samples) : signal(monoSignal(samples, 22050)) {
+    tempo.Setup(signal);
+    found = tempo.Search();
+  }
+
+  SignalObj signal;
+  TempoObj tempo;
+  bool found;
+};
+
+TEST(Tempo, FindsTheTempoOfClickAndDrumTracks) {
+  constexpr std::string_view kRockKick = "x.....x.x.......";
+  constexpr std::string_view kFirstAndThird = "x.......x.......";
+  const std::pair<DrumTrack, double> cases[] = {
+      {{.bpm = 70, .kick = kEveryBeat, .snare = kNever}, 70},
+      {{.bpm = 92, .kick = kRockKick}, 92},
+      {{.bpm = 133, .kick = kEveryBeat, .snare = kNever}, 133},
+      {{.bpm = 170, .kick = kRockKick}, 170},
+      {{.bpm = 70, .kick = kEveryBeat, .snare = kEveryBeat}, 140},  // Slow and dense.
+      {{.bpm = 140, .kick = kFirstAndThird, .snare = kNever}, 70},  // Fast and sparse.
+  };
+  for (auto [track, expected] : cases) {
+    track.seconds = 60;
+    const Searched song(drumSamples(track));
+    EXPECT_TRUE(song.found);
+    EXPECT_NEAR(song.tempo.tempo(), expected, 0.2) << "played at " << track.bpm;
+  }
+}
+
+TEST(Tempo, FillsOnePatternForEachBar) {
+  Searched song(drumSamples({.bpm = 100, .seconds = 24, .kick = "x.....x.x......."}));
+  RhythmObj rhythm;
+  song.tempo.FillRhythm(rhythm, FillMode::chosenSources);
+  song.tempo.Release();
+
+  ASSERT_EQ(rhythm.GetPatterns().size(), 10);
+  const BarOnsets bar = BarOnsets::Of(rhythm.GetPatterns()[5]);
+  EXPECT_EQ(std::popcount(bar.low), 3);
+  EXPECT_EQ(std::popcount(bar.high), 2);
+  EXPECT_NEAR(song.tempo.BarStatistics().lowPerSecond, 3 / 2.4, 0.1);
+  EXPECT_NEAR(song.tempo.BarStatistics().highPerSecond, 2 / 2.4, 0.1);
+}
+
+TEST(Tempo, SongWithoutBassFallsBackOnTheWaveform) {
+  Searched song(drumSamples({.bpm = 90, .kick = kNever, .snare = "x..............."}));
+  ASSERT_FALSE(song.found);
+  song.tempo.Fallback();
+  EXPECT_TRUE(song.tempo.noRhythm());
+  EXPECT_NEAR(song.tempo.tempo(), 45, 0.1) << "halved, as its peaks are so few";
+  EXPECT_NEAR(song.tempo.TempoFromPeaks(60, WindowType::none, 0.5), 90, 0.2);
+}
+
+TEST(Tempo, NotesGiveASecondOpinion) {
+  std::vector<Samples> notes;
+  for (const double hz : {440, 660, 550, 880, 330}) {
+    notes.push_back(sineSamples(hz, 10000, 13230, 22050));
+  }
+  const SignalObj signal =
+      monoSignal(mixedSamples({joinedSamples(notes), noiseSamples(100, 5 * 13230)}), 22050);
+  TempoObj tempo;
+  tempo.Setup(signal);
+  EXPECT_NEAR(tempo.TempoFromNotes().value_or(0), 100, 2);
+}
+
+}  // namespace
+}  // namespace velmora
