@@ -8,6 +8,7 @@ namespace velmora::standin {
 namespace {
 
 constexpr std::chrono::hours kWizardPatience{1};
+constexpr std::chrono::seconds kStatusInterval{1};
 
 void goThroughWizard(Player& player, HWND welcomePage) {
   player.click(welcomePage, IDC_WELCOME_NEXT);
@@ -38,11 +39,16 @@ void startProcessing(Player& player) {
 
 void waitForProcessing(Player& player, const std::function<void(const std::string&)>& onStatus) {
   std::string shown;
+  auto nextShowing = std::chrono::steady_clock::now();
   for (bool running = true; running;) {
     const HWND view = player.openView();
     running = isProcessing(view);
     const std::string status = controlText(view, IDC_VIEW_STATUS);
-    if (status != shown && onStatus) onStatus(shown = status);
+    const auto now = std::chrono::steady_clock::now();
+    if (onStatus && status != shown && (now >= nextShowing || !running)) {
+      onStatus(shown = status);
+      nextShowing = now + kStatusInterval;
+    }
     if (running) std::this_thread::sleep_for(5 * kPollInterval);
   }
 }

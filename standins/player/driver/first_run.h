@@ -14,7 +14,8 @@ bool isProcessing(HWND view);
 // background processing has then been asked for. Throws with the plug-in's message if it gives one.
 void startProcessing(Player& player);
 
-// Returns when the run has ended, however long that takes. `onStatus` sees the status line change.
+// Returns when the run has ended, however long that takes. `onStatus` follows the status line,
+// at most once a second.
 void waitForProcessing(Player& player,
                        const std::function<void(const std::string&)>& onStatus = {});
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 // Wine shows the Unix file system as drive Z.
@@ -8,17 +7,8 @@
 namespace velmora::standin {
 
 // Leaves a path that is not an absolute Unix path as it is.
-inline std::string fromUnixPath(std::string path) {
-  if (!path.starts_with('/')) return path;
-  std::ranges::replace(path, '/', '\\');
-  return "Z:" + path;
-}
-
+std::string fromUnixPath(const std::string& path);
 // Leaves a path on another drive as it is.
-inline std::string toUnixPath(std::string path) {
-  if (!path.starts_with("Z:") && !path.starts_with("z:")) return path;
-  std::ranges::replace(path, '\\', '/');
-  return path.substr(2);
-}
+std::string toUnixPath(const std::string& path);
 
 }  // namespace velmora::standin
