@@ -1,6 +1,7 @@
 #include "core/text/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "core/text/characters.h"
@@ -28,6 +29,17 @@ std::int32_t parseLeadingNumber(std::basic_string_view<Char> text) {
 std::int32_t leadingNumber(std::wstring_view text) { return parseLeadingNumber(text); }
 
 std::int32_t leadingNumber(std::string_view text) { return parseLeadingNumber(text); }
+
+double leadingDecimal(std::string_view text) {
+  while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty() || !(isAsciiDigit(text.front()) || text.front() == '.')) return 0;
+
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return negative ? -value : value;
+}
 
 std::int32_t trailingNumber(std::wstring_view text) {
   const std::size_t slash = text.find(L'/');

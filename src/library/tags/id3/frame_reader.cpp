@@ -1,12 +1,11 @@
 #include "library/tags/id3/frame_reader.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "core/log.h"
 #include "core/tag_descriptions.h"
 #include "core/text/characters.h"
+#include "core/text/numbers.h"
 #include "library/tags/file/byte_order.h"
 #include "library/tags/id3/id3_text.h"
 #include "library/tags/id3/languages.h"
@@ -19,15 +18,6 @@ constexpr std::pair<std::string_view, double ReplayGain::*> kReplayGainTexts[] =
     {"replaygain_track_peak", &ReplayGain::trackPeak},
     {"replaygain_album_gain", &ReplayGain::albumGain},
     {"replaygain_album_peak", &ReplayGain::albumPeak}};
-
-// The number that a text such as "+1.5 dB" starts with, whatever locale the host has set.
-double leadingDecimal(std::string_view text) {
-  while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return std::isfinite(value) ? value : 0;
-}
 
 // Reads the body of one frame into the values.
 class FrameReader {
