@@ -25,14 +25,14 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(std::wstring_view path,
   return bytes;
 }
 
-std::optional<std::vector<std::string>> readTextLines(std::wstring_view path) {
-  constexpr std::size_t kLongestLine = 2048;
+std::optional<std::vector<std::string>> readTextLines(std::wstring_view path,
+                                                      std::size_t longestLine) {
   const auto bytes = readWholeFile(path);
   if (!bytes) return std::nullopt;
 
   std::vector<std::string> lines;
   for (std::string_view rest = asText(*bytes); !rest.empty();) {
-    std::string_view line = rest.substr(0, kLongestLine);
+    std::string_view line = rest.substr(0, longestLine);
     if (const std::size_t end = line.find('\n'); end != line.npos) line = line.substr(0, end + 1);
     rest.remove_prefix(line.size());
     while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);

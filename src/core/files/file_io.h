@@ -24,9 +24,10 @@ using CancelQuery = std::function<bool()>;
 std::optional<std::vector<std::uint8_t>> readWholeFile(std::wstring_view path,
                                                        std::int64_t maxSize = 1 << 30);
 
-// The lines that are not blank, without white space at their end. A line longer than 2048 bytes
-// comes in pieces.
-std::optional<std::vector<std::string>> readTextLines(std::wstring_view path);
+// The lines that are not blank, without white space at their end. A line of more than
+// `longestLine` bytes comes in pieces.
+std::optional<std::vector<std::string>> readTextLines(std::wstring_view path,
+                                                      std::size_t longestLine = 2048);
 
 // Copies `count` bytes from the position of one file to the position of the other.
 [[nodiscard]] bool copyBytes(File& source, File& target, std::int64_t count,
