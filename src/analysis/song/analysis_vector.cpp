@@ -69,6 +69,10 @@ AnalysisVector analysisVectorOf(const SongObj& song) {
   return values;
 }
 
+double measuredValue(const AnalysisVector& values, std::size_t index) {
+  return values[index] / kValueDefinitions[index].scale - kValueDefinitions[index].offset;
+}
+
 std::optional<AnalysisVector> computeAnalysis(SignalObj decoded) {
   SongObj song(std::move(decoded));
   song.PrepareForAnalysis();

@@ -24,4 +24,7 @@ std::optional<AnalysisVector> computeAnalysis(SignalObj decoded);
 // The values of a song that has been analysed.
 AnalysisVector analysisVectorOf(const SongObj& song);
 
+// The value at `index`, which must exist, back in the unit it was measured in.
+double measuredValue(const AnalysisVector& values, std::size_t index);
+
 }  // namespace velmora
