@@ -4,6 +4,7 @@
 #include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
 #include "library/records/analysis_distance.h"
+#include "mix/recipes/recipe_mix.h"
 #include "mix/runs/make_mix.h"
 #include "support/library_builder.h"
 
@@ -25,6 +26,17 @@ void bareLoop(const Library& library) {
   keep(sum);
 }
 
+double originalRecipeOverPlainMix(const Library& library) {
+  const SongSpan seed = SongSpan(library.songs()).first(1);
+  const MixRequest request{.rules = kDefaultRequest.rules, .styleWeight = 20, .protectSeeds = true};
+  const auto recipe = makeOriginalRecipe();
+  const auto plain = [&] { keep(makeMixFromSongs(library, seed, request)); };
+  const auto byRecipe = [&] {
+    keep(mixFromSeedsWithRecipe(library, seed, *recipe, request.rules, true));
+  };
+  return timeRepeated(byRecipe).cpu / timeRepeated(plain).cpu;
+}
+
 // Returns the time of a mix from one seed.
 double measureLibrary(Bars& bars, int songCount) {
   const auto library = generateLibrary(songCount);
@@ -39,6 +51,7 @@ double measureLibrary(Bars& bars, int songCount) {
   bars.atMost("four seeds / one seed" + at, four / one, 5);
   bars.atMost("bytes allocated a song, four seeds" + at,
               static_cast<double>(heap.bytesAllocated) / songCount, 32);
+  bars.atMost("\"Original\" recipe / plain mix" + at, originalRecipeOverPlainMix(*library), 1.5);
   return one;
 }
 

@@ -45,6 +45,11 @@ void fillFromPool(MixState& state, Songs pool, SongSpan previous) {
 
 }  // namespace
 
+void MixContext::makeFilterContext(std::span<const ParamValue> params) {
+  const Library* library = libraries.empty() ? nullptr : libraries.front();
+  filterContext = std::make_unique<FilterContext>(library, nullptr, params);
+}
+
 void MixContext::reset() { libraryIndex_ = songIndex_ = 0; }
 
 Song* MixContext::nextSong() {
@@ -76,10 +81,12 @@ std::size_t MixContext::songCount() const {
 
 void MixContext::selectByDistance(const SongSelector* selector, const ProfileDistance& distance,
                                   MixState& state) {
+  if (filterContext) filterContext->mix = &state.accepted();
   reset();
   ranking_.restart(songCount());
   while (Song* song = nextCandidate(selector)) ranking_.add(*song, distance.distance(*song));
   ranking_.offerTo(state);
+  if (filterContext) filterContext->mix = nullptr;
 }
 
 void MixContext::fillNear(Song& seed, MixState& state, MixMethod& method, const MixRules& rules) {

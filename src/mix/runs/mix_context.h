@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <vector>
 
+#include "filter/filter_context.h"
 #include "library/library.h"
 #include "mix/runs/mix_method.h"
 #include "mix/runs/mix_request.h"
@@ -28,6 +31,10 @@ class MixContext {
   // The candidates: the songs of these libraries, unless there are explicit ones.
   std::vector<const Library*> libraries;
   Songs explicitCandidates;
+
+  // What the expressions of a recipe are evaluated against; null in other runs.
+  std::unique_ptr<FilterContext> filterContext;
+  void makeFilterContext(std::span<const ParamValue> params);
 
   void reset();
   // Null at the end.
