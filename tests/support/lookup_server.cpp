@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "core/bytes.h"
 #include "core/text/encoding.h"
@@ -14,13 +15,18 @@
 namespace velmora {
 namespace {
 
-// Wine starts a program of the build machine too, but cannot tell how it ended.
 void startServer(int reportPort) {
-  const std::wstring shell = pathExists(L"Z:\\bin\\sh") ? L"Z:\\bin\\sh" : L"\\bin\\sh";
-  const std::wstring arguments[] = {
-      L"sh", L"-c", L"/usr/bin/python3 -B \"$0\" --report-to $1 >/dev/null 2>&1 &",
+  std::vector<std::wstring> command = {
+      L"\\bin\\sh", L"-c", L"/usr/bin/python3 -B \"$0\" --report-to $1 >/dev/null 2>&1 &",
       utf8ToWide(kSourceFolder) + L"/standins/lookup_server", std::to_wstring(reportPort)};
-  runProgram(shell, arguments);
+  // For a program of the build machine Wine answers with undefined handles, and closing those can
+  // close a socket of ours. Its own launcher bears that instead.
+  const std::wstring wineLauncher = L"C:\\windows\\system32\\start.exe";
+  if (pathExists(wineLauncher)) {
+    command.front().insert(0, L"Z:");
+    command.insert(command.begin(), {wineLauncher, L"/b"});
+  }
+  runProgram(command.front(), command);
 }
 
 std::string receiveLine(Socket& socket) {
