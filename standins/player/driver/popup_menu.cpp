@@ -36,8 +36,9 @@ std::vector<int> keysAlong(HMENU menu, const MenuTexts& path) {
     const auto position = static_cast<int>(item - texts.begin());
     keys.push_back(VK_HOME);
     keys.insert(keys.end(), position - std::count(texts.begin(), item, kSeparatorText), VK_DOWN);
-    keys.push_back(VK_RETURN);
     menu = GetSubMenu(menu, position);
+    // Enter acts only as a character, which would come after all the keys that follow it.
+    keys.push_back(menu ? VK_RIGHT : VK_RETURN);
   }
   return keys;
 }
