@@ -20,16 +20,19 @@ std::wstring applicationDataFolder() {
 
 }  // namespace
 
-PluginFolders setupPaths() {
-  const std::wstring helpFolder =
-      joinPath(folderOf(executablePath()), L"Plugins\\Korvanta Lumatrelle") + L'\\';
+PluginFolders setupPaths(std::wstring_view playerFolder, std::wstring_view appDataFolder) {
+  const std::wstring helpFolder = joinPath(playerFolder, L"Plugins\\Korvanta Lumatrelle") + L'\\';
   PluginFolders folders{helpFolder, helpFolder};
   if (pathExists(folders.cacheFile())) return folders;
 
-  const std::wstring dataFolder = applicationDataFolder() + L"\\Velmora\\Winamp Plugin";
+  const std::wstring dataFolder = joinPath(appDataFolder, L"Velmora\\Winamp Plugin");
   createDirectories(dataFolder);
   folders.dataFolder = dataFolder + L'\\';
   return folders;
+}
+
+PluginFolders setupPaths() {
+  return setupPaths(folderOf(executablePath()), applicationDataFolder());
 }
 
 }  // namespace velmora

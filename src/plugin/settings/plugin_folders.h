@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -16,6 +17,8 @@ struct PluginFolders {
 
 // A cache in the help folder beside the player makes that the data folder, as on a portable
 // install. Otherwise it lies in the user's application data, and is made when missing.
+PluginFolders setupPaths(std::wstring_view playerFolder, std::wstring_view appDataFolder);
+// For this process and its user.
 PluginFolders setupPaths();
 
 }  // namespace velmora

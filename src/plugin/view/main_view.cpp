@@ -86,7 +86,7 @@ void MainView::onOpen() {
   list_.addColumn("Title", 100);
   list_.addColumn("Artist", 100);
   list_.addColumn("Length", 50);
-  embedBrowser(view_.control(IDC_VIEW_PANE));
+  if (!embedBrowser(view_.control(IDC_VIEW_PANE))) view_.setText(IDC_VIEW_PANE, L"");
 
   mixList_.setObserver([this] { showNewList(); });
   processing_.setDisplay(this);
