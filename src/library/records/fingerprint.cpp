@@ -17,16 +17,43 @@ constexpr double kPrintScale = 32767.0;
 constexpr double similarityFactor = 50.0;
 constexpr double kSimilarityUnit = 2293.69;
 
-double rowDistance(const Fingerprint& a, const Fingerprint& b, std::size_t row) {
-  // Exact, and unlike a floating-point sum free to be vectorised.
-  std::uint64_t sum = 0;
-  for (std::size_t i = 0; i < Fingerprint::kRowLength; ++i) {
-    const std::int16_t x = a.values[row * Fingerprint::kRowLength + i];
-    const std::int16_t y = b.values[row * Fingerprint::kRowLength + i];
-    const std::uint32_t difference = static_cast<std::uint16_t>(std::max(x, y) - std::min(x, y));
+using PrintRow = std::span<const std::int16_t, Fingerprint::kRowLength>;
+
+PrintRow rowOf(const Fingerprint& print, std::size_t row) {
+  return PrintRow(&print.values[row * Fingerprint::kRowLength], Fingerprint::kRowLength);
+}
+
+double rowDistance(PrintRow a, PrintRow b) {
+  double sum = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const double difference = a[i] - b[i];
     sum += difference * difference;
   }
-  return std::sqrt(static_cast<double>(static_cast<std::int64_t>(sum)));
+  return std::sqrt(sum);
+}
+
+// Never above rowDistance(), and several times quicker: without their low bits the values can be
+// squared and summed eight at a time. Dropping those bits moves each difference by less than one
+// step, and so the distance by less than the root of 40.
+double rowDistanceFloor(PrintRow a, PrintRow b) {
+  constexpr int kDroppedBits = 4;
+  constexpr float kLargestError = 6.4F;
+  std::int32_t sum = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto difference = static_cast<std::int16_t>((a[i] >> kDroppedBits) - (b[i] >> kDroppedBits));
+    sum += difference * difference;
+  }
+  return (std::sqrt(static_cast<float>(sum)) - kLargestError) * (1 << kDroppedBits);
+}
+
+template <auto kDistance>
+bool staysWithinBudget(const Fingerprint& a, const Fingerprint& b) {
+  double budget = similarityFactor * kSimilarityUnit;
+  for (std::size_t row = 0; row < Fingerprint::kRows; ++row) {
+    budget -= kDistance(rowOf(a, row), rowOf(b, row));
+    if (budget < 0) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -44,17 +71,13 @@ void Fingerprint::setFromDoubles(std::span<const double, kValueCount> print,
 void Fingerprint::sortKeys() { std::ranges::sort(keys, std::greater()); }
 
 bool Fingerprint::isSimilar(const Fingerprint& other) const {
-  double budget = similarityFactor * kSimilarityUnit;
-  for (std::size_t row = 0; row < kRows; ++row) {
-    budget -= rowDistance(*this, other, row);
-    if (budget < 0) return false;
-  }
-  return true;
+  return staysWithinBudget<rowDistanceFloor>(*this, other) &&
+         staysWithinBudget<rowDistance>(*this, other);
 }
 
 double Fingerprint::distancePercent(const Fingerprint& other) const {
   double sum = 0;
-  for (std::size_t row = 0; row < kRows; ++row) sum += rowDistance(*this, other, row);
+  for (std::size_t row = 0; row < kRows; ++row) sum += rowDistance(rowOf(*this, row), rowOf(other, row));
   return sum / kPrintScale / kRows * 100;
 }
 
