@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/text_pool.h"
 #include "library/collection/library_guard.h"
-#include "library/collection/name_pool.h"
 #include "library/collection/record_list.h"
 #include "library/collection/removal_observer.h"
 #include "library/collection/song_list.h"
@@ -245,7 +245,8 @@ class Library final : public ViewFieldHolder {
   mutable RemovalObservers removalObservers_;
   LibraryListener* listener_;
 
-  NamePool names_;
+  // The folders and file names of the songs.
+  TextPool names_;
   RecordList<Genre> genres_;
   RecordList<Artist> artists_;
   RecordList<Album> albums_;

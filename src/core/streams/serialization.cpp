@@ -52,16 +52,9 @@ const std::wstring* readStringRef(DataInput& in, ReadStringTable& table) {
 
 void writeStringRef(DataOutput& out, std::optional<std::wstring_view> text,
                     WriteStringTable& table) {
-  if (!text) {
-    out.writeInt(0);
-  } else if (const auto known = table.find(*text); known != table.end()) {
-    out.writeInt(known->second);
-  } else {
-    const auto index = static_cast<std::int32_t>(table.size() + 1);
-    table.emplace(*text, index);
-    out.writeInt(index);
-    out.writeUTF(*text);
-  }
+  const std::size_t knownTexts = table.size();
+  out.writeInt(text ? table.intern(*text).number : 0);
+  if (table.size() > knownTexts) out.writeUTF(*text);
 }
 
 }  // namespace velmora

@@ -7,11 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/streams/data_input.h"
 #include "core/streams/data_output.h"
+#include "core/text/text_pool.h"
 
 namespace velmora {
 
@@ -30,12 +30,8 @@ void writeByteArray(DataOutput& out, std::span<const std::uint8_t> bytes);
 
 // A text that repeats is stored once: each use is an int index from 1 (0 for none), and the first
 // use is followed by the text. Reader and writer each keep a table of the texts so far.
-struct StringRefHash : std::hash<std::wstring_view> {
-  using is_transparent = void;
-};
 using ReadStringTable = std::deque<std::wstring>;
-using WriteStringTable =
-    std::unordered_map<std::wstring, std::int32_t, StringRefHash, std::equal_to<>>;
+using WriteStringTable = TextPool;
 
 // The table's own entry, valid as long as the table; null for none. A negative index fails the
 // stream.

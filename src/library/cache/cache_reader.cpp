@@ -113,17 +113,19 @@ void CacheReader::readAlbums() {
 void CacheReader::readSongs() {
   const SongReadContext context{library_, version_, strings_, albumsByOldNumber_};
   const std::int32_t loadTime = now();
-  std::vector<Song*> songs(readCount(in_, kSmallestSong));
-  library_.songs_.reserve(songs.size());
-  library_.names_.reserve(songs.size() + library_.albums().size());
+  // Made ahead of their texts and prints, the songs lie side by side: every mix walks them all.
+  std::vector<std::unique_ptr<Song>> unread(readCount(in_, kSmallestSong));
+  for (auto& song : unread) song = std::make_unique<Song>();
+  library_.songs_.reserve(unread.size());
+  library_.names_.reserve(unread.size() + library_.albums().size());
 
-  for (Song*& entry : songs) {
-    auto song = std::make_unique<Song>();
+  std::vector<Song*> songs;
+  for (auto& song : unread) {
     song->read(in_, context);
     if (in_.ranShort()) throw Error(kCorruptCache);
     if (version_ < since::kDateAdded) song->dateAdded = loadTime;
     if (library_.markOwner_) song->setField(SongField::owner, &library_);
-    entry = &library_.songs_.adopt(std::move(song));
+    songs.push_back(&library_.songs_.adopt(std::move(song)));
   }
   library_.appendSongs(songs);
 }

@@ -52,7 +52,7 @@ SongFilter& Library::addFilter(std::unique_ptr<SongFilter> filter) {
 }
 
 const std::wstring& Library::internString(std::wstring_view text) {
-  return names_.intern(fitToStreamText(text));
+  return names_.intern(fitToStreamText(text)).text;
 }
 
 }  // namespace velmora

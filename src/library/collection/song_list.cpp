@@ -16,7 +16,7 @@ bool isSamePath(std::wstring_view a, std::wstring_view b) {
 }
 
 // FNV-1a.
-std::size_t hashLocation(std::wstring_view folder, std::wstring_view fileName) {
+std::uint32_t hashLocation(std::wstring_view folder, std::wstring_view fileName) {
   std::uint32_t hash = 2166136261U;
   for (const std::wstring_view part : {folder, fileName}) {
     for (const wchar_t c : part) hash = (hash ^ codeOf(foldPathCharacter(c))) * 16777619U;
@@ -24,17 +24,36 @@ std::size_t hashLocation(std::wstring_view folder, std::wstring_view fileName) {
   return hash;
 }
 
-std::size_t hashLocation(const Song& song) { return hashLocation(song.folder(), song.fileName()); }
+std::uint32_t hashLocation(const Song& song) {
+  return hashLocation(song.folder(), song.fileName());
+}
+
+// Moves the songs from `firstNew` on to their places among those before them, which are in order.
+void mergeIntoOrder(std::vector<Song*>& songs, std::vector<Song*>::iterator firstNew) {
+  // The host's songs come one at a time, and those of a cache file in order.
+  if (songs.end() - firstNew == 1) {
+    Song* const song = *firstNew;
+    songs.pop_back();
+    songs.insert(std::ranges::upper_bound(songs, song, lessByLocation), song);
+    return;
+  }
+  if (!std::is_sorted(firstNew, songs.end(), lessByLocation)) {
+    std::stable_sort(firstNew, songs.end(), lessByLocation);
+  }
+  std::inplace_merge(songs.begin(), firstNew, songs.end(), lessByLocation);
+}
 
 }  // namespace
 
+SongList::~SongList() {
+  for (Song* song : ordered_) delete song;
+  for (Song* song : unlisted_) delete song;
+}
+
 Song* SongList::find(std::wstring_view folder, std::wstring_view fileName) const {
-  auto [entry, end] = byLocation_.equal_range(hashLocation(folder, fileName));
-  for (; entry != end; ++entry) {
-    Song* song = entry->second.get();
-    if (isSamePath(song->fileName(), fileName) && isSamePath(song->folder(), folder)) return song;
-  }
-  return nullptr;
+  return byLocation_.find(hashLocation(folder, fileName), [&](const Song& song) {
+    return isSamePath(song.fileName(), fileName) && isSamePath(song.folder(), folder);
+  });
 }
 
 int SongList::indexOf(const Song* song) const {
@@ -48,32 +67,31 @@ int SongList::indexOf(const Song* song) const {
 }
 
 Song& SongList::adopt(std::unique_ptr<Song> song) {
-  const std::size_t hash = hashLocation(*song);
-  return *byLocation_.emplace(hash, std::move(song))->second;
+  unlisted_.push_back(song.get());
+  Song& adopted = *song.release();
+  byLocation_.insert(hashLocation(adopted), adopted);
+  return adopted;
 }
 
 void SongList::list(std::span<Song* const> songs) {
-  if (songs.size() == 1) {
-    ordered_.insert(std::ranges::upper_bound(ordered_, songs[0], lessByLocation), songs[0]);
-    return;
-  }
-  const auto firstNew = ordered_.insert(ordered_.end(), songs.begin(), songs.end());
-  // Those of a cache file come in order.
-  if (!std::is_sorted(firstNew, ordered_.end(), lessByLocation)) {
-    std::stable_sort(firstNew, ordered_.end(), lessByLocation);
-  }
-  std::inplace_merge(ordered_.begin(), firstNew, ordered_.end(), lessByLocation);
+  std::vector<Song*> chosen(songs.begin(), songs.end());
+  std::ranges::sort(chosen);
+  const auto firstChosen =
+      std::stable_partition(unlisted_.begin(), unlisted_.end(),
+                            [&](Song* song) { return !std::ranges::binary_search(chosen, song); });
+  const auto firstNew = ordered_.insert(ordered_.end(), firstChosen, unlisted_.end());
+  unlisted_.erase(firstChosen, unlisted_.end());
+  mergeIntoOrder(ordered_, firstNew);
 }
 
-std::unique_ptr<Song> SongList::release(const Song& song) {
-  auto [entry, end] = byLocation_.equal_range(hashLocation(song));
-  while (entry != end && entry->second.get() != &song) ++entry;
-  if (entry == end) return nullptr;
-
-  if (const int index = indexOf(&song); index >= 0) ordered_.erase(ordered_.begin() + index);
-  std::unique_ptr<Song> owned = std::move(entry->second);
-  byLocation_.erase(entry);
-  return owned;
+std::unique_ptr<Song> SongList::release(Song& song) {
+  if (!byLocation_.erase(hashLocation(song), song)) return nullptr;
+  if (const int index = indexOf(&song); index >= 0) {
+    ordered_.erase(ordered_.begin() + index);
+  } else {
+    std::erase(unlisted_, &song);
+  }
+  return std::unique_ptr<Song>(&song);
 }
 
 bool SongList::relocate(Song& song, const std::wstring& folder, const std::wstring& fileName) {

@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "core/hash_index.h"
 #include "library/records/song.h"
 
 namespace velmora {
@@ -16,6 +16,11 @@ namespace velmora {
 // constant time.
 class SongList {
  public:
+  SongList() = default;
+  SongList(const SongList&) = delete;
+  SongList& operator=(const SongList&) = delete;
+  ~SongList();
+
   const std::vector<Song*>& inOrder() const { return ordered_; }
 
   // Ignores the case of A to Z, and takes a slash for a backslash.
@@ -25,17 +30,20 @@ class SongList {
 
   // From here on the song is owned and can be found, but only list() puts it in order.
   Song& adopt(std::unique_ptr<Song> song);
+  // Passes over a song that is not waiting for it.
   void list(std::span<Song* const> songs);
   // Null when the song is not ours.
-  std::unique_ptr<Song> release(const Song& song);
+  std::unique_ptr<Song> release(Song& song);
   // False when the song is not ours. Both texts must outlive the song.
   bool relocate(Song& song, const std::wstring& folder, const std::wstring& fileName);
 
   void reserve(std::size_t count) { byLocation_.reserve(count); }
 
  private:
-  std::unordered_multimap<std::size_t, std::unique_ptr<Song>> byLocation_;
+  // Each song is in one of the two lists, and owned through it.
   std::vector<Song*> ordered_;
+  std::vector<Song*> unlisted_;
+  HashIndex<Song> byLocation_;
 };
 
 }  // namespace velmora

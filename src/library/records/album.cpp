@@ -49,9 +49,7 @@ std::vector<Song*> Album::getSongs(const SongSelector* selector) const {
 }
 
 void Album::addSong(Song* song) {
-  const auto place = std::ranges::find_if(
-      songs_, [&](const Song* listed) { return listed->track >= song->track; });
-  songs_.insert(place, song);
+  songs_.insert(std::ranges::lower_bound(songs_, song->track, {}, &Song::track), song);
   for (Artist* artist : song->getArtists()) artist->addAlbum(this);
 }
 
@@ -62,9 +60,7 @@ void Album::removeSong(const Song* song) {
   }
 }
 
-void Album::sortSongsByTrack() {
-  std::ranges::stable_sort(songs_, {}, [](const Song* song) { return song->track; });
-}
+void Album::sortSongsByTrack() { std::ranges::stable_sort(songs_, {}, &Song::track); }
 
 bool Album::hasArtist(const Artist* artist) const {
   return hasArtistInRole(artist, ArtistRole::any);

@@ -39,8 +39,10 @@ double rowDistanceFloor(PrintRow a, PrintRow b) {
   constexpr int kDroppedBits = 4;
   constexpr float kLargestError = 6.4F;
   std::int32_t sum = 0;
+#pragma GCC unroll 5
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto difference = static_cast<std::int16_t>((a[i] >> kDroppedBits) - (b[i] >> kDroppedBits));
+    const auto difference =
+        static_cast<std::int16_t>((a[i] >> kDroppedBits) - (b[i] >> kDroppedBits));
     sum += difference * difference;
   }
   return (std::sqrt(static_cast<float>(sum)) - kLargestError) * (1 << kDroppedBits);
@@ -77,7 +79,8 @@ bool Fingerprint::isSimilar(const Fingerprint& other) const {
 
 double Fingerprint::distancePercent(const Fingerprint& other) const {
   double sum = 0;
-  for (std::size_t row = 0; row < kRows; ++row) sum += rowDistance(rowOf(*this, row), rowOf(other, row));
+  for (std::size_t row = 0; row < kRows; ++row)
+    sum += rowDistance(rowOf(*this, row), rowOf(other, row));
   return sum / kPrintScale / kRows * 100;
 }
 

@@ -34,11 +34,11 @@ struct Fingerprint {
   void sortKeys();
 
   // At least three of our keys are among the other's. A repeated key counts each time.
-  bool keysMatch(const Fingerprint& other) const {
+  bool keysMatch(const Fingerprint& other) const { return keysMatch(keys, other.keys); }
+  static bool keysMatch(const Keys& ours, const Keys& others) {
     int shared = 0;
-    for (const std::uint8_t key : keys) {
-      shared += (key == other.keys[0]) | (key == other.keys[1]) | (key == other.keys[2]) |
-                (key == other.keys[3]);
+    for (const std::uint8_t key : ours) {
+      shared += (key == others[0]) | (key == others[1]) | (key == others[2]) | (key == others[3]);
     }
     return shared >= 3;
   }

@@ -110,6 +110,7 @@ bool Song::hasArtistInRole(const Artist* artist, ArtistRole role) const {
 
 void Song::setFingerprint(const Fingerprint& fingerprint) {
   fingerprint_ = std::make_unique<Fingerprint>(fingerprint);
+  printKeys_ = fingerprint.keys;
   flags_ |= bitsOf(SongFlag::hasFingerprint);
 }
 

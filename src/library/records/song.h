@@ -96,6 +96,10 @@ class Song : public SongRef, public ListItem, public CustomFieldHolder, public S
   const Fingerprint* fingerprint() const { return fingerprint_.get(); }
   void setFingerprint(const Fingerprint& fingerprint);
   void clearFingerprint();
+  bool isSameRecording(const Fingerprint& print) const {
+    return fingerprint_ && Fingerprint::keysMatch(printKeys_, print.keys) &&
+           fingerprint_->isSimilar(print);
+  }
 
   // No digest removes the field.
   void setFileDigest(const std::optional<Sha1Digest>& digest);
@@ -136,6 +140,8 @@ class Song : public SongRef, public ListItem, public CustomFieldHolder, public S
                   const SongWriteContext* context) const final;
 
   std::uint32_t flags_ = 0;
+  // A copy of the fingerprint's, so that a search need not fetch the prints that it passes over.
+  Fingerprint::Keys printKeys_{};
   Album* album_ = nullptr;
   Artist* artist_ = nullptr;
   Genre* genre_ = nullptr;

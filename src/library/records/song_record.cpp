@@ -110,6 +110,7 @@ void Song::read(DataInput& in, const SongReadContext& context) {
   if (has(SongFlag::hasFingerprint)) {
     fingerprint_ = std::make_unique<Fingerprint>();
     fingerprint_->read(in);
+    printKeys_ = fingerprint_->keys;
   }
   in.readShorts(analysis);
 

@@ -1,4 +1,5 @@
 #include "library/search/duplicate_index.h"
+
 #include <algorithm>
 #include <array>
 
@@ -33,9 +34,10 @@ DuplicateIndex::DuplicateIndex(std::span<Song* const> songs) {
   }
   std::ranges::stable_sort(entries_, {}, &Entry::keyTriple);
 
+  constexpr int kLookAhead = 16;
   for (auto first = entries_.begin(), last = first; first != entries_.end(); first = last) {
     for (; last != entries_.end() && last->keyTriple == first->keyTriple; ++last) {
-      prefetchFirstRows(*last->print);
+      if (entries_.end() - last > kLookAhead) prefetchFirstRows(*last[kLookAhead].print);
     }
     noteDuplicatesAmong({first, last});
   }

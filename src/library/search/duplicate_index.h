@@ -4,6 +4,7 @@
 #include <span>
 #include <unordered_set>
 #include <vector>
+
 #include "library/records/song.h"
 
 namespace velmora {

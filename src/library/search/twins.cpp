@@ -40,7 +40,7 @@ Song* Library::findSongByFingerprint(const Song* skip, const Fingerprint& print,
                                      ListenerArg arg) const {
   return searchWithArchive(*this, arg, [&](const Library& library) {
     return bestMatch(library.songs(), [&](const Song& song) {
-      return &song != skip && song.fingerprint() && song.fingerprint()->isSameRecording(print);
+      return &song != skip && song.isSameRecording(print);
     });
   });
 }

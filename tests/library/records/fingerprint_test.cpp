@@ -58,6 +58,13 @@ TEST(Fingerprint, SimilarWhileTheRowDistancesStayWithinTheBudget) {
   ++b.values.back();
   EXPECT_FALSE(a.isSimilar(b));
 
+  // All values 2590 apart is just within it too, however that falls on their low bits.
+  for (std::int16_t start = 0; start < 16; ++start) {
+    a.values.fill(start);
+    b.values.fill(static_cast<std::int16_t>(start + 2590));
+    EXPECT_TRUE(a.isSimilar(b)) << start;
+  }
+
   a.values.fill(-32768);
   b.values.fill(32767);
   EXPECT_FALSE(a.isSimilar(b));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "core/hash_index.h"
+
+namespace velmora {
+
+// One copy of every distinct text, which stays put as long as the pool lives.
+class TextPool {
+ public:
+  struct Entry {
+    std::wstring text;
+    // From 1, in the order of arrival.
+    std::int32_t number;
+  };
+
+  TextPool() = default;
+  TextPool(const TextPool&) = delete;
+  TextPool& operator=(const TextPool&) = delete;
+
+  const Entry& intern(std::wstring_view text) {
+    const auto hash = static_cast<std::uint32_t>(std::hash<std::wstring_view>()(text));
+    const Entry* known = index_.find(hash, [&](const Entry& entry) { return entry.text == text; });
+    if (known) return *known;
+    entries_.push_back({std::wstring(text), static_cast<std::int32_t>(size() + 1)});
+    index_.insert(hash, entries_.back());
+    return entries_.back();
+  }
+
+  std::size_t size() const { return entries_.size(); }
+  void reserve(std::size_t count) { index_.reserve(count); }
+
+ private:
+  std::deque<Entry> entries_;
+  HashIndex<const Entry> index_;
+};
+
+}  // namespace velmora
