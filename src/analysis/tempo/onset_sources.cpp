@@ -12,24 +12,20 @@ namespace {
 
 constexpr int kSixteenthsPerBar = 16;
 
-SignalObj bassOf(const SignalObj& signal) {
+void filterBass(const SignalObj& signal, SignalObj& output) {
   constexpr double kEdgeHz = 150.0;
   constexpr double kTransition = 0.5;
-  SignalObj bass = signal.Clone();
   EllipticalFilter filter;
-  filter.Bind(bass, bass.samples());
+  filter.Bind(signal, output.samples());
   filter.LowPass(kEdgeHz, kTransition);
-  return bass;
 }
 
-SignalObj snareBandOf(const SignalObj& signal) {
+void filterSnareBand(const SignalObj& signal, SignalObj& output) {
   constexpr double kCentreHz = 2000.0;
   constexpr double kWidthHz = 600.0;
-  SignalObj band = signal.Clone();
   ButterworthFilter filter;
-  filter.Bind(band, band.samples());
+  filter.Bind(signal, output.samples());
   filter.BandPass(kCentreHz, kWidthHz, /*transition=*/0.0);
-  return band;
 }
 
 // Visits the sixteenths of every bar in order; `onsetIn` answers with the level of an onset there.
@@ -85,13 +81,14 @@ OnsetRow fillSpectralRow(const BarGrid& bars, const std::vector<double>& onsetsM
 
 OnsetSources::OnsetSources(const SignalObj& signal)
     : signal_(signal),
-      lowCopy_(bassOf(signal)),
-      bandCopy_(snareBandOf(signal)),
-      lowPeaks_(lowCopy_, FilterKind::lowPass),
-      bandPeaks_(bandCopy_, FilterKind::bandPass) {
+      filtered_(signal.Clone()),
+      lowPeaks_(filtered_, FilterKind::lowPass),
+      bandPeaks_(filtered_, FilterKind::bandPass) {
   constexpr double kLowFrameMs = 60.0;
   constexpr double kBandFrameMs = 120.0;
+  filterBass(signal, filtered_);
   lowPeaks_.Configure(kLowFrameMs, WindowType::none, /*overlap=*/0.5);
+  filterSnareBand(signal, filtered_);
   bandPeaks_.Configure(kBandFrameMs, WindowType::none, /*overlap=*/0.5);
 }
 

@@ -34,7 +34,7 @@ struct OnsetRow {
 };
 
 // Four ways to hear the drums of a song: in the spectrum and in the waveform, each for the bass and
-// for the treble. Holds the filtered copies and spectrograms that they need, so that trying another
+// for the treble. Holds the envelopes and spectrograms that they need, so that trying another
 // tempo or setting is cheap.
 class OnsetSources {
  public:
@@ -53,8 +53,8 @@ class OnsetSources {
   const SpectrumObj& ComputeLongSpectrum();
 
   const SignalObj& signal_;
-  SignalObj lowCopy_;
-  SignalObj bandCopy_;
+  // First the bass, of which only the envelope is needed; then for good the band around 2 kHz.
+  SignalObj filtered_;
   WavePeakObj lowPeaks_;
   WavePeakObj bandPeaks_;
   std::optional<SpectrumObj> shortSpectrum_;
