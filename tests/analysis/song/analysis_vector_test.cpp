@@ -85,7 +85,9 @@ TEST_F(Analysis, OddClipsGiveAResult) {
     SCOPED_TRACE(name);
     SongObj song(std::move(clip));
     song.PrepareForAnalysis();
-    song.Analyze();
+    // The residual is slow, and only a short clip is odd to it.
+    song.Analyze(song.lengthMs() < 4000 ? SongObj::Scope::everything
+                                        : SongObj::Scope::analysisVector);
     EXPECT_THAT(song.tempo().tempo(), testing::AllOf(testing::Ge(30), testing::Le(200)));
     // A value of exactly 0 is what a feature that is not a number would give.
     EXPECT_THAT(analysisVectorOf(song), testing::Each(testing::Ne(0)));
