@@ -74,7 +74,7 @@ double WavePeakObj::EnvelopeStdDevDb(TimeWindow window) const {
 }
 
 double WavePeakObj::LevelDb() const {
-  const double energy = plainEnergy(signal_->samples());
+  const double energy = energyOf(signal_->samples());
   return decibels(std::sqrt(energy / std::max(signal_->frames() - 1, 1)) / kFullScale);
 }
 

@@ -1,8 +1,9 @@
 #include "analysis/envelope/wave_events.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+
+#include "analysis/envelope/zero_crossings.h"
 
 namespace velmora {
 namespace {
@@ -29,25 +30,6 @@ double levelSumOf(Samples samples) {
   std::int64_t sum = 0;
   for (const int sample : samples) sum += std::abs(sample);
   return static_cast<double>(sum);
-}
-
-// Calls `visit` with each position from `from` on where a sample is positive after one that is not,
-// or negative after a positive one; the first sample counts as following a positive one. Crossings
-// come too irregularly to branch on, so those of a block are collected first.
-template <typename Visit>
-void forEachCrossing(Samples samples, std::size_t from, Visit visit) {
-  std::array<std::size_t, 1024> crossings{};
-  int wasPositive = 1;
-  for (std::size_t i = from; i < samples.size();) {
-    std::size_t count = 0;
-    for (const std::size_t end = std::min(i + crossings.size(), samples.size()); i < end; ++i) {
-      const int positive = samples[i] > 0 ? 1 : 0;
-      crossings[count] = i;
-      count += (positive ^ wasPositive) & (samples[i] != 0 ? 1 : 0);
-      wasPositive = positive;
-    }
-    for (const std::size_t crossing : std::span(crossings).first(count)) visit(crossing);
-  }
 }
 
 // Calls `test` where each half-wave longer than `slowLength` begins, and at the zero crossings that

@@ -44,14 +44,13 @@ void WavePeakObj::ReleaseEnvelope() {
 void WavePeakObj::MeasureEnvelope() {
   maxEnvelope_ = 0.0F;
   if (signal_->frames() < frameSize_ || windowType_ == WindowType::hamming) return;
-  const auto energyOf = windowType_ == WindowType::triangle ? triangleEnergy : plainEnergy;
-  std::size_t start = 0;
-  for (float& level : values()) {
-    const double energy = energyOf(signal_->samples().subspan(start, frameSize_));
-    level = static_cast<float>(std::sqrt(energy / frameSize_));
-    maxEnvelope_ = std::max(maxEnvelope_, level);
-    start += step_;
-  }
+  const auto measure = windowType_ == WindowType::triangle ? triangleEnergies : plainEnergies;
+  const FrameLayout frames = {static_cast<std::size_t>(frameSize_), static_cast<std::size_t>(step_),
+                              envelope().size()};
+  std::ranges::transform(measure(signal_->samples(), frames), values().begin(), [&](double energy) {
+    return static_cast<float>(std::sqrt(energy / frameSize_));
+  });
+  maxEnvelope_ = std::ranges::max(envelope());
 }
 
 // Follows with a time constant of 5 s, and up to eight times as fast while the level is far off.

@@ -42,15 +42,16 @@ TEST(WavePeak, EnvelopeIsTheRmsOfEachFrame) {
 }
 
 TEST(WavePeak, TriangleWindowPeaksInTheMiddleOfOddAndEvenFrames) {
-  const SignalObj signal = monoSignal(noiseSamples(32767, 101), 1000);
+  const SignalObj signal = monoSignal(noiseSamples(32767, 500), 1000);
   WavePeakObj peaks(signal);
   for (const int size : {100, 101}) {
-    double sum = 0.0;
-    for (int i = 0; i < size; ++i) {
-      sum += (1.0 - std::abs(i - 50) / 50.0) * signal.samples()[i] * signal.samples()[i];
+    peaks.Configure(size + 0.5, WindowType::triangle, 0.6);
+    for (int frame = 0; frame < peaks.frameCount(); ++frame) {
+      const auto samples = signal.samples().subspan(frame * peaks.step());
+      double sum = 0.0;
+      for (int i = 0; i < size; ++i) sum += (1 - std::abs(i - 50) / 50.0) * samples[i] * samples[i];
+      EXPECT_FLOAT_EQ(peaks.envelope()[frame], std::sqrt(sum / size));
     }
-    peaks.Configure(size + 0.5, WindowType::triangle, 0.0);
-    EXPECT_FLOAT_EQ(peaks.envelope()[0], std::sqrt(sum / size));
   }
 }
 
