@@ -20,12 +20,12 @@ bool isChordStep(int semitones) {
 
 }  // namespace
 
-std::vector<GlideNote> findGlides(std::span<const PeakTrack> tracks, FrequencyBand band,
-                                  double minMs, double maxMs) {
+std::vector<GlideNote> collectTrackNotes(std::span<const PeakTrack> tracks, FrequencyBand band,
+                                         double minMs, double maxMs) {
   std::vector<GlideNote> glides;
   for (const PeakTrack& track : tracks) {
     if (!track.sustained() || track.durationMs <= minMs || track.durationMs > maxMs) continue;
-    if (track.freq <= band.loHz || track.freq >= band.hiHz) continue;
+    if (!band.Encloses(track.freq)) continue;
     const int semitone = freqToSemitone(track.freq);
     if (std::abs(semitone - freqToSemitone(track.lastFreq)) > kWidestWobbleSemitones) {
       glides.push_back({track.time, semitone});

@@ -14,8 +14,8 @@ struct GlideNote {
 
 // The tracks that start inside the band, last more than `minMs` and at most `maxMs`, and end more
 // than two semitones from where they began. In time order.
-std::vector<GlideNote> findGlides(std::span<const PeakTrack> tracks, FrequencyBand band,
-                                  double minMs, double maxMs);
+std::vector<GlideNote> collectTrackNotes(std::span<const PeakTrack> tracks, FrequencyBand band,
+                                         double minMs, double maxMs);
 
 // The groups of notes within 150 ms that go from one to the next by thirds, fifths and octaves.
 int countChords(std::span<const GlideNote> notes);

@@ -25,7 +25,7 @@ using Triad = std::span<const PitchBin, 3>;
 PitchBins binBySemitone(std::span<const PeakTrack> tracks, FrequencyBand band, double stepMs) {
   PitchBins bins{};
   for (const PeakTrack& track : tracks) {
-    if (track.meanFreq <= band.loHz || track.meanFreq >= band.hiHz) continue;
+    if (!band.Encloses(track.meanFreq)) continue;
     PitchBin& bin = bins[freqToSemitone(track.meanFreq)];
     bin.durationMs += track.durationMs;
     bin.level += track.durationMs / stepMs * track.level;

@@ -15,8 +15,10 @@ void SongObj::AnalyzePeakTracks() {
   const PeakTrackObj tracker(spectrum.PickPeaks(/*overlap=*/0.5, /*levelThreshold=*/0.0075F),
                              /*linkTolerance=*/0.043F);
 
-  const auto shortGlides = findGlides(tracker.tracks(), kVoiceBand, /*minMs=*/100, /*maxMs=*/400);
-  const auto longGlides = findGlides(tracker.tracks(), kVoiceBand, /*minMs=*/800, /*maxMs=*/4000);
+  const auto shortGlides =
+      collectTrackNotes(tracker.tracks(), kVoiceBand, /*minMs=*/100, /*maxMs=*/400);
+  const auto longGlides =
+      collectTrackNotes(tracker.tracks(), kVoiceBand, /*minMs=*/800, /*maxMs=*/4000);
   results_.shortGlides = static_cast<int>(shortGlides.size());
   results_.longGlides = static_cast<int>(longGlides.size());
   results_.glideChords = countChords(longGlides);

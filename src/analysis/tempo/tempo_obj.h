@@ -48,6 +48,8 @@ class TempoObj {
   void SetResults(const TempoRecord& record) { state_.record = record; }
   double tempo() const { return state_.record.bars.tempo; }
   bool noRhythm() const { return state_.record.noRhythm; }
+  // The winning tempo came from the intervals between onsets, not from the beat tracker.
+  bool refinedByIntervals() const { return state_.refinedByIntervals; }
   // Envelope peaks per second, measured by Search.
   double peakRate() const { return peakRate_; }
 
@@ -67,6 +69,7 @@ class TempoObj {
     TempoRecord record;
     OnsetTally low;
     OnsetTally high;
+    bool refinedByIntervals = false;
   };
   // The first of the highest-scoring states of a sweep; its default until one scores above 0.
   struct Leader {

@@ -103,6 +103,7 @@ bool TempoObj::FindTempoByPeaks(WavePeakObj& peaks, Leader& leader) {
 void TempoObj::RefineByIntervals(WavePeakObj& peaks, Leader& leader) {
   constexpr double kFrameMs = 120.0;
   peaks.Configure(kFrameMs, WindowType::none, /*overlap=*/0.5);
+  state_.refinedByIntervals = true;
   for (const int windowMs : kOnsetWindowsMs) {
     IntervalTempo(peaks, {.onsetRatio = 1.8, .keepFraction = 0.7, .onsetWindowMs = windowMs});
     const BarGrid proposal = bars();

@@ -22,7 +22,7 @@ PeakTrack note(int semitone, double durationMs, float level = 0.1F, int slide = 
 TEST(Glides, SlideByMoreThanTwoSemitonesWithinTheLimits) {
   const std::vector tracks = {note(48, 200, 1, 2), note(49, 400, 1, -3), note(50, 100, 1, 3),
                               note(51, 401, 1, 3), note(30, 200, 1, 3),  note(52, 101, 1, 3)};
-  EXPECT_THAT(findGlides(tracks, {200, 1700}, 100, 400),
+  EXPECT_THAT(collectTrackNotes(tracks, {200, 1700}, 100, 400),
               testing::ElementsAre(testing::FieldsAre(0, 49), testing::FieldsAre(0, 52)));
 }
 
