@@ -32,7 +32,7 @@ void printAndAnalyse(const std::filesystem::path& file) {
 
 double bestSeconds(const std::filesystem::path& file) {
   const auto once = [&] { return timeOnce([&] { printAndAnalyse(file); }).cpu; };
-  return std::min(once(), once());
+  return std::min({once(), once(), once()});
 }
 
 void showSteps(Bars& bars, const std::filesystem::path& file) {

@@ -5,10 +5,10 @@
 
 namespace velmora {
 
-const RealFft::Spectrum& FftBlock::Transform() {
+const RealFft::Spectrum& FftBlock::Transform(std::size_t bins) {
   throwIfQuickShutdown();
   sleepFor(std::chrono::milliseconds(nextTransformPauseMs()));
-  return fft_.Transform();
+  return fft_.Transform(bins);
 }
 
 }  // namespace velmora

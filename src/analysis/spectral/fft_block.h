@@ -14,7 +14,7 @@ class FftBlock {
 
   std::span<double> input() { return fft_.input(); }
   // Yields the processor, or pauses when the throttle is due, and transforms. Throws QuickShutdown.
-  const RealFft::Spectrum& Transform();
+  const RealFft::Spectrum& Transform(std::size_t bins);
 
  private:
   RealFft fft_;

@@ -66,7 +66,7 @@ void LinearPredictor::Autocorrelate(std::span<const double> frame) {
     input[k] = spectrum.re[k] * spectrum.re[k] + spectrum.im[k] * spectrum.im[k];
   }
   std::reverse_copy(&input[1], &input[half], &input[half + 1]);
-  const auto& lags = fft_.Transform().re;
+  const auto& lags = fft_.Transform(lagsDescending_.size()).re;
 
   // A frame correlates with nothing beyond its own length.
   const auto known = std::min(lagsDescending_.size(), frame.size());

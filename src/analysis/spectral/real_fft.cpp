@@ -4,6 +4,7 @@
 
 #include "analysis/spectral/real_fft.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -119,9 +120,9 @@ RealFft::RealFft(int size) : points_(size / kLanesSize) {
   }
 }
 
-const RealFft::Spectrum& RealFft::Transform() {
+const RealFft::Spectrum& RealFft::Transform(std::size_t bins) {
   TransformLanes();
-  JoinLanes();
+  JoinLanes(static_cast<int>(std::min<std::size_t>(bins, points_ / 2 + 1)));
   return spectrum_;
 }
 
@@ -143,7 +144,7 @@ void RealFft::TransformLanes() {
 }
 
 // Each round takes bin k and its mirror image from both lanes and finishes four bins of the result.
-void RealFft::JoinLanes() {
+void RealFft::JoinLanes(int rounds) {
   const int points = points_;
   const double* const data = data_.data();
   const double* const twiddles = joinTwiddles_.data();
@@ -157,7 +158,7 @@ void RealFft::JoinLanes() {
     _mm_storeh_pd(im + bin1, value.im);
   };
 
-  for (int k = 0; k <= points / 2; ++k) {
+  for (int k = 0; k < rounds; ++k) {
     // From the complex transform to that of the lane's real samples.
     const Lanes z = loadLanes(data, place[k]);
     const Lanes mirror = loadLanes(data, place[points - k]);

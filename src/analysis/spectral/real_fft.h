@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -19,12 +21,12 @@ class RealFft {
 
   // The next transform's samples go here. It overwrites them.
   std::span<double> input() { return data_; }
-  // The result stays until the next call.
-  const Spectrum& Transform();
+  // The result stays until the next call. Only its first `bins` bins need be right.
+  const Spectrum& Transform(std::size_t bins = SIZE_MAX);
 
  private:
   void TransformLanes();
-  void JoinLanes();
+  void JoinLanes(int rounds);
 
   int points_;  // Of the complex transform in each lane: a quarter of the size.
   std::vector<double> data_;

@@ -26,7 +26,7 @@ class MagnitudeSpectrum {
     for (std::size_t i = 0; i < input.size(); ++i)
       input[i] = samples[i] * kSampleToUnit * window_[i];
 
-    const auto& [re, im] = fft_.Transform();
+    const auto& [re, im] = fft_.Transform(row.size());
     const double scale = 2.0 / static_cast<double>(input.size());
     for (std::size_t k = 0; k < row.size(); ++k) {
       row[k] = static_cast<float>(scale * std::sqrt(re[k] * re[k] + im[k] * im[k]));
