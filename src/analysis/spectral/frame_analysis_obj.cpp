@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <utility>
 
+#include "analysis/spectral/matrix_recycler.h"
 #include "core/error.h"
 
 namespace velmora {
@@ -60,12 +62,12 @@ void FrameAnalysisObj::AllocateRows(int rowSize, int frames) {
   ReleaseFrames();
   frames = std::max(0, frames);
   rowSize_ = rowSize;
-  values_.resize(RowStart(frames));
+  values_ = MatrixRecycler::TakeZeros(RowStart(frames));
   frameCount_ = frames;
 }
 
 void FrameAnalysisObj::ReleaseFrames() {
-  values_ = std::vector<float>();
+  MatrixRecycler::GiveUp(std::exchange(values_, {}));
   frameCount_ = 0;
 }
 

@@ -23,7 +23,7 @@ class FrameAnalysisObj {
     std::span<const float> values;
   };
 
-  virtual ~FrameAnalysisObj() = default;
+  virtual ~FrameAnalysisObj() { ReleaseFrames(); }
 
   virtual void SetSignal(const SignalObj& signal);
   virtual void SetValuesPerFrame(int count) { valuesPerFrame_ = count; }
