@@ -134,6 +134,22 @@ TEST(Signal, FindsTheFirstAndLastSampleAboveALevel) {
   EXPECT_EQ(signal.LastAbove(7), -1.0);
 }
 
+TEST(Signal, SavesEverySampleUnlessTheWriterFailsToOpen) {
+  struct Transcript : SampleWriter {
+    bool open(const std::string& path, int rate, int channels) override {
+      text = std::to_string(rate) + "x" + std::to_string(channels);
+      return !path.empty();
+    }
+    void put(std::int16_t sample) override { text += " " + std::to_string(sample); }
+    void close() override { text += "."; }
+    std::string text;
+  } writer;
+  const SignalObj signal = stereoSignal({1, 2}, {3, 4}, kSlowRate);
+  signal.SaveWave("a.wav", writer);
+  EXPECT_EQ(writer.text, "1000x2 1 3 2 4.");
+  EXPECT_THROW(signal.SaveWave("", writer), KestravError);
+}
+
 TEST(Signal, AbsurdRatesFailCleanly) {
   for (const int rate : {1, 181, 2'000'000, 2'000'000'000}) {
     SignalObj signal = monoSignal(noiseSamples(1000, 20000), rate);

@@ -79,6 +79,16 @@ TEST(Spectrum, FramesAreFoundByTimeAndSubtractedWhereBothExist) {
   EXPECT_EQ(spectrum->GetValue(2, 0), 2.0F);
 }
 
+TEST(Spectrum, CanBeCopiedByLayoutThenValues) {
+  DrawnSpectrum pulses(17, [](int, int) { return 0; });
+  pulses->FillTestPattern(TestPattern::pulses);
+  SpectrumObj copy;
+  copy.CopyLayout(*pulses);
+  copy.CopyValues(*pulses);
+  EXPECT_EQ(copy.BandLevelDb(16, {400, 409}), 20.0);
+  EXPECT_EQ(copy.GetValueAt(1599, 499), 0.0F);
+}
+
 TEST(Spectrum, ScansRunToTheBlockThatCrossesTheThreshold) {
   // In tenths, the share of bins 0 to 9 that is loud in each frame.
   const std::vector loud{0, 2, 2, 4, 10, 10, 6, 6, 0, 0, 0};
