@@ -1,5 +1,6 @@
 #include "library/tags/hash/file_digests.h"
 
+#include "analysis/analysis_controls.h"
 #include "library/tags/file/byte_source.h"
 #include "library/tags/hash/audio_digest.h"
 
@@ -16,6 +17,7 @@ Sha1Digest hashFromOffset(ByteSource& file, std::uint64_t offset, AudioDigest* a
   Sha1 sha1;
   AudioDigest::Block buffer{};
   while (const std::size_t count = file.readSome(offset, buffer)) {
+    throwIfQuickShutdown();
     sha1.update({buffer.data(), count});
     if (audio) audio->update(buffer, count);
     offset += count;

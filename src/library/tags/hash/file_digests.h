@@ -17,7 +17,8 @@ struct FileDigests {
 };
 
 // Reads the file once, in constant memory. There is an audio digest only for a path that ends in
-// ".mp3", in lower case, and a file that holds an MPEG frame.
+// ".mp3", in lower case, and a file that holds an MPEG frame. Throws QuickShutdown when the player
+// quits.
 FileDigests hashFile(std::wstring_view path);
 
 // As hashFile(), but a path that ends in ".m4a" gets an audio digest of the bytes from

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_controls.h"
 #include "library/tags/sample_reader.h"
 #include "library/tags/wma/win32/media_runtime.h"
 
@@ -97,6 +98,7 @@ std::size_t WmaAudioReader::decode(std::int16_t* target, std::size_t limit) {
 
   std::size_t count = 0;
   while (count < limit) {
+    throwIfQuickShutdown();
     ComPtr<INSSBuffer> packet;
     QWORD time = 0;
     QWORD duration = 0;
