@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analysis/analysis_controls.h"
 #include "library/tags/wave/wave_handler.h"
 #include "processing/pipeline.h"
 #include "support/scoped_handlers.h"
@@ -55,6 +56,15 @@ TEST(AudioRun, AnalysesAndSavesWhatDecodesAndMarksWhatDoesNot) {
   EXPECT_EQ(generatePrint(tone)->keys[0], 48);  // 440 Hz is 48 semitones above 27.5 Hz
   EXPECT_FALSE(generateAnalysis(folder.path(L"2 silent.wav")));
   EXPECT_FALSE(generatePrint(L"no handler.ogg"));
+}
+
+TEST(AudioRun, AQuitAbandonsTheHashing) {
+  const TempDir folder;
+  writeFile(folder.path(L"song.wav"), "bytes");
+  quickShutdownRequested = true;
+  EXPECT_FALSE(AudioSteps().hash(folder.path(L"song.wav")).file);
+  quickShutdownRequested = false;
+  EXPECT_TRUE(AudioSteps().hash(folder.path(L"song.wav")).file);
 }
 
 }  // namespace

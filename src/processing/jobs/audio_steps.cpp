@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analysis/analysis_controls.h"
 #include "analysis/song/analysis_vector.h"
 #include "core/error.h"
 #include "core/log.h"
@@ -32,6 +33,14 @@ std::optional<AnalysisValues> generateAnalysis(std::wstring_view path) {
     logDebug("Exception generating analysis (2)");
   }
   return std::nullopt;
+}
+
+FileDigests hashUnlessQuitting(std::wstring_view path) {
+  try {
+    return hashFile(path);
+  } catch (const QuickShutdown&) {
+    return {};
+  }
 }
 
 std::unique_ptr<TagSource> openStoredData(std::wstring_view path) {

@@ -19,6 +19,9 @@ std::optional<AcousticPrint> generatePrint(std::wstring_view path);
 // The analysis values of a song file's first ten minutes. None on any failure, and after a stop.
 std::optional<AnalysisValues> generateAnalysis(std::wstring_view path);
 
+// As hashFile, but a quick shutdown gives no digests instead of an exception.
+FileDigests hashUnlessQuitting(std::wstring_view path);
+
 // The tags of a song file, if it has any; its audio stream is not looked at.
 std::unique_ptr<TagSource> openStoredData(std::wstring_view path);
 
@@ -27,7 +30,7 @@ struct AudioSteps {
   template <typename Result>
   using Step = std::function<Result(std::wstring_view path)>;
 
-  Step<FileDigests> hash = hashFile;
+  Step<FileDigests> hash = hashUnlessQuitting;
   Step<std::unique_ptr<TagSource>> openTags = openStoredData;
   Step<std::optional<AcousticPrint>> print = generatePrint;
   Step<std::optional<AnalysisValues>> analyse = generateAnalysis;

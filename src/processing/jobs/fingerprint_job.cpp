@@ -55,6 +55,7 @@ void FingerprintJob::execute() {
       trapExceptions(L"FingerprintJob::execute/sha1", false, [&] { return settleByDigest(); })) {
     return;
   }
+  if (worker_.stopped()) return;
   if (state_.settings.tagDataEnabled &&
       trapExceptions(L"FingerprintJob::execute-3", false, [&] { return settleFromTags(); })) {
     return;
@@ -72,8 +73,7 @@ bool FingerprintJob::settleByDigest() {
   const ScopedLock lock(pipelineLock, LockId::fingerprintJob3);
   if (!changeSong([&](Song& song) { storeDigests(song, digests); })) return true;
   worker_.lookups().talkToServer(song_);
-  // Stopped while asking: no decode is worth starting now.
-  if (lacks(song_, SongFlag::hasFingerprint)) return worker_.stopped();
+  if (lacks(song_, SongFlag::hasFingerprint)) return false;
   finishWithoutDecoding();
   return true;
 }
