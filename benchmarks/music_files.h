@@ -17,10 +17,16 @@ inline std::filesystem::path musicFolder() {
   return std::filesystem::path(kSourceFolder) / "build" / "music";
 }
 
-inline SignalObj decodeWave(const std::filesystem::path& file, int maxMs) {
-  registerWaveLoader();
+// The path as the program writes it.
+inline std::wstring programPath(const std::filesystem::path& file) {
   std::wstring path = utf8ToWide(file.string());
   std::ranges::replace(path, L'/', L'\\');
+  return path;
+}
+
+inline SignalObj decodeWave(const std::filesystem::path& file, int maxMs) {
+  registerWaveLoader();
+  const std::wstring path = programPath(file);
   SignalObj signal;
   if (!findFileTypeHandler(path)->loadSignal(signal, path, maxMs)) {
     throw std::runtime_error("cannot read " + file.string());
