@@ -38,7 +38,8 @@ struct Fingerprint {
   static bool keysMatch(const Keys& ours, const Keys& others) {
     int shared = 0;
     for (const std::uint8_t key : ours) {
-      shared += (key == others[0]) | (key == others[1]) | (key == others[2]) | (key == others[3]);
+      shared +=
+          int{key == others[0]} | (key == others[1]) | (key == others[2]) | (key == others[3]);
     }
     return shared >= 3;
   }
