@@ -1,0 +1,3 @@
+# Sourced by ./bench before plugin_bench.
+# shellcheck shell=bash
+"$root/scripts/music" songs
