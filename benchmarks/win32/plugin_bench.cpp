@@ -153,12 +153,11 @@ void measureLargeLibrary(Bars& bars) {
 // With one song the save takes no time to speak of.
 void measureQuit(Bars& bars) {
   double slowest = 0;
-  for (const int intoAnalysisMs : {0, 300, 600, 900}) {
+  for (const int intoAnalysisMs : {100, 400, 700, 1000}) {
     const User user;
-    user.home.setSetting("debug", "1");
     Player player({.home = user.home, .database = {longSong()}});
     startProcessing(player);
-    waitForLogLine(user.home, "Analyzing ");
+    waitForLogLine(user.home, "Fingerprinted");
     std::this_thread::sleep_for(std::chrono::milliseconds(intoAnalysisMs));
     slowest = std::max(slowest, timeOnce([&] { player.quit(); }).wall);
   }

@@ -39,32 +39,41 @@ std::vector<std::string> defaultSeeds(Player& player, const std::vector<Track>& 
   return {database.front().file};
 }
 
-void printM3u(const std::vector<Track>& tracks) {
-  std::puts("#EXTM3U");
+// Keeps standard output for the playlist: what the plug-in prints goes to standard error instead.
+std::FILE* reserveStandardOutput() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  std::FILE* reserved = _fdopen(_dup(_fileno(stdout)), "wb");
+  _dup2(_fileno(stderr), _fileno(stdout));
+  return reserved;
+}
+
+void printM3u(std::FILE* output, const std::vector<Track>& tracks) {
+  std::fputs("#EXTM3U\n", output);
   for (const Track& track : tracks) {
     std::string name = track.artist + " - " + track.title;
     std::ranges::replace_if(
         name, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    std::printf("#EXTINF:%d,%s\n%s\n", track.seconds, name.c_str(), toUnixPath(track.file).c_str());
+    std::fprintf(output, "#EXTINF:%d,%s\n%s\n", track.seconds, name.c_str(), toUnixPath(track.file).c_str());
   }
-  std::fflush(stdout);
+  std::fflush(output);
 }
 
-bool playMix(Player& player, const std::vector<std::string>& seeds) {
+// What the player then plays; nothing when no mix came.
+std::vector<Track> playMix(Player& player, const std::vector<std::string>& seeds) {
   for (const std::string& seed : seeds) say("Seed: " + toUnixPath(seed));
   player.sendFileNames(seeds);
   for (const Message& message : player.takeMessages()) say(message.text);
 
   const HWND view = player.openView();
-  if (!IsWindowVisible(control(view, IDC_VIEW_PLAY))) return false;
+  if (!IsWindowVisible(control(view, IDC_VIEW_PLAY))) return {};
   say(controlText(view, IDC_VIEW_SUMMARY));
   player.click(view, IDC_VIEW_PLAY);
-  const Playlist playlist = player.playlist();
-  if (playlist.playing) printM3u(playlist.tracks);
-  return playlist.playing;
+  return player.playlist().tracks;
 }
 
 bool run(const CommandLine& line) {
+  std::FILE* const output = reserveStandardOutput();
   const auto database = line.music.empty() ? std::vector<Track>() : scanMusicFolder(line.music);
   Player player({.home = prepareHome(line), .database = database});
   if (line.process) {
@@ -72,11 +81,12 @@ bool run(const CommandLine& line) {
     startProcessing(player);
     waitForProcessing(player, say);
   }
-  const bool played =
+  const std::vector<Track> played =
       playMix(player, line.seeds.empty() ? defaultSeeds(player, database) : line.seeds);
+  if (!played.empty()) printM3u(output, played);
   if (!line.screenshot.empty()) saveScreenshot(player.mainWindow(), line.screenshot);
   if (line.stayOpen) player.waitUntilClosed();
-  return played;
+  return !played.empty();
 }
 
 }  // namespace
@@ -84,8 +94,6 @@ bool run(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   using namespace velmora::standin;
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
   try {
     return run(parseCommandLine({argv + 1, argv + argc})) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

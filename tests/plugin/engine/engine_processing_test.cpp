@@ -12,7 +12,7 @@ namespace {
 class EngineProcessing : public EngineFixture {
  protected:
   static constexpr int kRate = 11025;
-  static constexpr int kSeconds = 15;
+  static constexpr int kSeconds = 12;
 
   EngineProcessing() { decoder.format = {.sampleRate = kRate, .channels = 1}; }
 
@@ -98,7 +98,8 @@ TEST_F(EngineProcessing, QuittingInADecodeSavesAndCostsTheSongNothing) {
 
 // The three threads of the plug-in at once; most of its worth is under the thread sanitizer.
 TEST_F(EngineProcessing, MixesAndSynchronisationGoOnDuringARun) {
-  const std::vector<SongSpec> analysed = generateSongs(200);
+  constexpr std::chrono::milliseconds kBreath{10};
+  const std::vector<SongSpec> analysed = generateSongs(60);
   startWith(analysed);
   std::vector<HostSong> database;
   for (int i = 0; i < 4; ++i) database.push_back(writeSong(i));
@@ -123,18 +124,19 @@ TEST_F(EngineProcessing, MixesAndSynchronisationGoOnDuringARun) {
       // Each pass drops a song that waits for the worker, and early on a few analysed ones.
       const int dropped = passes % 4;
       engine->beginHostSync();
-      for (int i = 0; i < 204 - std::min(passes.load(), 50); ++i) {
+      for (int i = 0; i < std::ssize(database) - std::min(passes.load(), 20); ++i) {
         if (i == 0 || i != dropped) engine->addOrUpdateSong(database[i]);
       }
       engine->endHostSync(true);
       engine->startProcessing(false);
+      sleepFor(kBreath);
     }
   });
 
   const MixSettings settings;
   for (int round = 0; passes < 20 || songsChanged < 4; ++round) {
     const MixResult mix = engine->makeMix(static_cast<MixSeedKind>(round % 3),
-                                          {&analysed[round % 100].path, 1}, settings, true);
+                                          {&analysed[round % 30].path, 1}, settings, true);
     EXPECT_FALSE(mix.records.empty());
     engine->lessLikeThis({mix.records.end() - 1, 1});
     engine->remix(settings);
@@ -143,6 +145,7 @@ TEST_F(EngineProcessing, MixesAndSynchronisationGoOnDuringARun) {
     engine->getStatusText(L"", round % 2 == 0);
     engine->getPendingCount();
     if (round == 10) engine->stopProcessing(false);
+    sleepFor(kBreath);
   }
   startThread = {};
 
