@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "analysis/analysis_controls.h"
 #include "analysis/signal/flush_denormals.h"
 #include "analysis/signal/rate_converter.h"
 #include "analysis/signal/sample_scale.h"
@@ -111,10 +112,12 @@ void rescale(std::span<std::int16_t> samples, double scale, double offset) {
 
 void SignalObj::PrepareDecoded(int rate, double silenceLevel) {
   MeasureStereo();
+  throwIfQuickShutdown();
   PrepareStereo(rate, silenceLevel);
 }
 
 void SignalObj::Prepare(int rate, double silenceLevel) {
+  throwIfQuickShutdown();
   TrimSilence(silenceLevel, silenceLevel);
   RemoveDcOffset();
   if (rate != sampleRate()) Resample(rate);

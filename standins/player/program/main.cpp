@@ -54,7 +54,8 @@ void printM3u(std::FILE* output, const std::vector<Track>& tracks) {
     std::string name = track.artist + " - " + track.title;
     std::ranges::replace_if(
         name, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    std::fprintf(output, "#EXTINF:%d,%s\n%s\n", track.seconds, name.c_str(), toUnixPath(track.file).c_str());
+    std::fprintf(output, "#EXTINF:%d,%s\n%s\n", track.seconds, name.c_str(),
+                 toUnixPath(track.file).c_str());
   }
   std::fflush(output);
 }

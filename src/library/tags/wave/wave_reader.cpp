@@ -4,10 +4,14 @@
 #include <bit>
 #include <utility>
 
+#include "analysis/analysis_controls.h"
 #include "library/tags/wave/wave_format.h"
 
 namespace velmora {
 namespace {
+
+// Small enough that a quit does not wait long for a slow disk.
+constexpr std::size_t kBytesPerRead = 1 << 20;
 
 bool isPlainPcm(const WaveFormat& format) {
   return format.formatCode == WaveFormat::kPcm && format.bitsPerSample == 16 &&
@@ -43,7 +47,15 @@ std::size_t WaveReader::read(std::span<std::int16_t> samples) {
   if (!file_) return 0;
   samples = samples.first(std::min(samples.size(), static_cast<std::size_t>(sampleCount_)));
   const std::span<char> bytes(reinterpret_cast<char*>(samples.data()), samples.size_bytes());
-  return file_->readSome(dataOffset_, bytes) / sizeof(std::int16_t);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    throwIfQuickShutdown();
+    const auto block = bytes.subspan(done, std::min(kBytesPerRead, bytes.size() - done));
+    const std::size_t count = file_->readSome(dataOffset_ + done, block);
+    done += count;
+    if (count < block.size()) break;
+  }
+  return done / sizeof(std::int16_t);
 }
 
 bool loadWave(SignalObj& signal, std::wstring_view path, int maxMs) {
