@@ -113,8 +113,10 @@ void measureLargeLibrary(Bars& bars) {
   const std::wstring cache = multiByteToWide(user.home.cachePath());
   std::unique_ptr<Library> loaded;
   const double load = timeOnce([&] { loaded = Library::load(cache); }).wall;
+  const double save = timeOnce([&] { loaded->save(cache); }).wall;
   loaded.reset();
   bars.figure("load 100,000 songs", load, "s");
+  bars.figure("save them", save, "s");
 
   {
     const User newcomer;
