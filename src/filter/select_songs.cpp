@@ -1,17 +1,27 @@
 #include "filter/select_songs.h"
 
+#include "core/prefetch.h"
 #include "core/text/encoding.h"
 #include "filter/filter_context.h"
 #include "filter/parse_expression.h"
 #include "library/filters/song_filter.h"
+#include "library/records/song.h"
 
 namespace velmora {
+namespace {
+
+// Waiting for a song to come from memory takes longer than most expressions do.
+constexpr std::size_t kPrefetchLead = 16;
+
+}  // namespace
 
 std::vector<Song*> selectSongsByNode(const ExprNode& expression, const Library* library,
                                      std::span<Song* const> songs, const SongFilter* filter) {
   std::vector<Song*> selected;
   FilterContext context(library);
-  for (Song* song : songs) {
+  for (std::size_t i = 0; i < songs.size(); ++i) {
+    if (i + kPrefetchLead < songs.size()) prefetch(songs[i + kPrefetchLead]);
+    Song* song = songs[i];
     if (filter && !filter->matchesChain(library, song)) continue;
     context.song = song;
     if (context.evaluateNumber(expression) != 0) selected.push_back(song);

@@ -1,5 +1,6 @@
 #include "mix/runs/mix_context.h"
 
+#include "core/prefetch.h"
 #include "mix/chance.h"
 #include "mix/runs/plain_methods.h"
 #include "mix/state/song_rejectors.h"
@@ -7,17 +8,8 @@
 namespace velmora {
 namespace {
 
-template <class Record>
-[[gnu::always_inline]] inline void prefetch(const Record* record) {
-  constexpr std::size_t kCacheLine = 64;
-  for (std::size_t offset = 0; offset < sizeof(Record); offset += kCacheLine) {
-    __builtin_prefetch(reinterpret_cast<const char*>(record) + offset);
-  }
-}
-
 // A large library lies all over the heap, and a run would spend most of its time waiting for it.
 // Each link of song, album and profile is asked for a few songs before the next one is followed.
-// Always inlined: GCC takes a function that only prefetches for one without effect, and drops it.
 [[gnu::always_inline]] inline void prefetchAhead(const Songs& songs, std::size_t index) {
   constexpr std::size_t kLead = 8;
   if (index + 3 * kLead >= songs.size()) return;
