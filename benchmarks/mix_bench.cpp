@@ -1,5 +1,6 @@
 #include <string>
 
+#include "benchmarks/plain_mix.h"
 #include "benchmarks/support/bars.h"
 #include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
@@ -10,14 +11,6 @@
 
 namespace velmora::bench {
 namespace {
-
-// The settings of a new installation.
-constexpr MixRequest kDefaultRequest{
-    .rules = {.size = {20}}, .styleWeight = 100, .variety = 4, .protectSeeds = true};
-
-void mixFrom(const Library& library, std::size_t seedCount) {
-  keep(makeMixFromSongs(library, SongSpan(library.songs()).first(seedCount), kDefaultRequest));
-}
 
 void bareLoop(const Library& library) {
   double sum = 0;
