@@ -8,16 +8,12 @@
 namespace velmora {
 
 double FilterNode::evalNumber(FilterContext& context) const {
-  const SongFilter* filter = context.library ? context.library->findFilterByName(name_) : nullptr;
+  const SongFilter* filter = context.library ? context.library->findFilterByName(name()) : nullptr;
   if (!filter) return context.noValue(0.0);
   return truthValue(filter->matchesChain(context.library, context.subject()));
 }
 
-std::string FilterNode::print() const { return "filter " + wideToMultiByte(name_); }
-
 double PlaylistNode::evalNumber(FilterContext& context) const { return context.noValue(0.0); }
-
-std::string PlaylistNode::print() const { return "playlist " + wideToMultiByte(name_); }
 
 double FieldNode::evalNumber(FilterContext& context) const {
   return leadingDecimal(evalString(context));

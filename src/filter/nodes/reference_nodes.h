@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/text/encoding.h"
 #include "filter/nodes/node_shapes.h"
 
 // Nodes that find something by its name.
@@ -10,33 +11,38 @@ namespace velmora {
 
 inline constexpr int kLookupCost = 3;
 
-// Whether the song passes the library's filter of that name. The filter is looked up for every
-// evaluation, since a tree may outlive it or serve another library next.
-class FilterNode final : public LeafNode<FilterNode> {
+// A condition on something whose name was fixed when the expression was parsed.
+template <class Node, NodeLabel kKeyword>
+class NamedConditionNode : public LeafNode<Node> {
  public:
-  explicit FilterNode(std::wstring name)
-      : LeafNode(kLookupCost, name.size()), name_(std::move(name)) {}
+  explicit NamedConditionNode(std::wstring name)
+      : LeafNode<Node>(kLookupCost, name.size()), name_(std::move(name)) {}
 
-  double evalNumber(FilterContext& context) const override;
-  ExprType getType() const override { return ExprType::boolean; }
-  std::string print() const override;
+  ExprType getType() const final { return ExprType::boolean; }
+  std::string print() const final { return kKeyword.text + wideToMultiByte(name_); }
+
+ protected:
+  const std::wstring& name() const { return name_; }
 
  private:
   std::wstring name_;
 };
 
-// Never has a value: the library keeps no playlists.
-class PlaylistNode final : public LeafNode<PlaylistNode> {
+// Whether the song passes the library's filter of that name. The filter is looked up for every
+// evaluation, since a tree may outlive it or serve another library next.
+class FilterNode final : public NamedConditionNode<FilterNode, "filter "> {
  public:
-  explicit PlaylistNode(std::wstring name)
-      : LeafNode(kLookupCost, name.size()), name_(std::move(name)) {}
+  using NamedConditionNode::NamedConditionNode;
 
   double evalNumber(FilterContext& context) const override;
-  ExprType getType() const override { return ExprType::boolean; }
-  std::string print() const override;
+};
 
- private:
-  std::wstring name_;
+// Never has a value: the library keeps no playlists.
+class PlaylistNode final : public NamedConditionNode<PlaylistNode, "playlist "> {
+ public:
+  using NamedConditionNode::NamedConditionNode;
+
+  double evalNumber(FilterContext& context) const override;
 };
 
 // The property of the song that the child names. Like ParamNode, it clears the context's error
