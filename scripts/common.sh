@@ -11,10 +11,10 @@ as_root() {
 
 # Installs whatever scripts/packages.txt names and the machine lacks.
 install_packages() {
-  local package missing=()
+  local package missing=() known
+  known=$(dpkg-query -W -f '<${db:Status-Status} ${Package}><${db:Status-Status} ${Package}:${Architecture}>')
   while read -r package; do
-    dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
-      missing+=("$package")
+    [[ $known = *"<installed $package>"* ]] || missing+=("$package")
   done < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
   [ ${#missing[@]} = 0 ] && return
 
