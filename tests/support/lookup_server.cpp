@@ -20,8 +20,10 @@ void startServer(int reportPort) {
       L"\\bin\\sh", L"-c", L"/usr/bin/python3 -B \"$0\" --report-to $1 >/dev/null 2>&1 &",
       utf8ToWide(kSourceFolder) + L"/standins/lookup_server", std::to_wstring(reportPort)};
   // For a program of the build machine Wine answers with undefined handles, and closing those can
-  // close a socket of ours. Its own launcher bears that instead.
-  const std::wstring wineLauncher = L"C:\\windows\\system32\\start.exe";
+  // close a socket of ours. Its own launcher bears that instead: the 64-bit one, which starts even
+  // where 32-bit code is emulated.
+  const std::wstring wineLauncher = sizeof(void*) == 4 ? L"C:\\windows\\sysnative\\start.exe"
+                                                       : L"C:\\windows\\system32\\start.exe";
   if (pathExists(wineLauncher)) {
     command.front().insert(0, L"Z:");
     command.insert(command.begin(), {wineLauncher, L"/b"});
