@@ -30,6 +30,15 @@ double originalRecipeOverPlainMix(const Library& library) {
   return timeRepeated(byRecipe).cpu / timeRepeated(plain).cpu;
 }
 
+// As after a mix from an artist with that many songs.
+void remixFrom(const Library& library, std::size_t seedCount) {
+  const SongSpan seeds = SongSpan(library.songs()).first(seedCount);
+  BySongs mix(seeds, makeMixFromSongPool(library, seeds, kDefaultRequest), L"",
+              kDefaultRequest.styleWeight);
+  remixCurrentMix(library, mix, kDefaultRequest.variety, kDefaultRequest.rules);
+  keep(mix.songs());
+}
+
 // Returns the time of a mix from one seed.
 double measureLibrary(Bars& bars, int songCount) {
   const auto library = generateLibrary(songCount);
@@ -41,6 +50,8 @@ double measureLibrary(Bars& bars, int songCount) {
 
   bars.figure("mix from one seed" + at, one * 1e3, "ms");
   bars.atMost("one seed / bare distance loop" + at, one / bare, 3);
+  bars.figure("mix and remix from 1000 songs" + at,
+              timeRepeated([&] { remixFrom(*library, 1000); }).cpu * 1e3, "ms");
   bars.atMost("four seeds / one seed" + at, four / one, 5);
   bars.atMost("bytes allocated a song, four seeds" + at,
               static_cast<double>(heap.bytesAllocated) / songCount, 32);

@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "mix/mix_fixtures.h"
+#include "mix/runs/remix_seeds.h"
 #include "mix/runs/similar_songs.h"
 
 namespace velmora {
@@ -133,6 +134,19 @@ TEST(Remix, VarietyNeverDropsASongOfThePreviousResult) {
   BySongs mix(Songs{line[0]}, Songs{line[0], line[1], line[2], line[3]}, L"", 0);
   remixCurrentMix(library, mix, 9, {{4}});
   EXPECT_THAT(positionsOf(mix.songs()), ElementsAre(0, 1, 2, 3));
+}
+
+TEST(Remix, OfTooManySeedsKeepsThoseThatItsSongsLieNearestTo) {
+  Library library;
+  const Songs line = addLine(library, 100);
+  const Songs seeds(line.begin() + 20, line.begin() + 80);
+  const BySongs mix(seeds, Songs{line[99], line[50], line[90], line[0]}, L"", 0);
+
+  EXPECT_EQ(chooseRemixSeeds(mix, 60), seeds);
+  EXPECT_THAT(positionsOf(chooseRemixSeeds(mix, 2)), ElementsAre(79, 50, 20));
+  const Songs nearlyAll = chooseRemixSeeds(mix, 59);
+  EXPECT_EQ(nearlyAll.size(), 59u);
+  EXPECT_EQ(std::set(nearlyAll.begin(), nearlyAll.end()).size(), 59u);
 }
 
 TEST(CurrentMix, ARemovedSongLeavesEveryListAndALostSeedGivesAnEmptyRemix) {

@@ -5,6 +5,7 @@
 #include "mix/chance.h"
 #include "mix/runs/mix_context.h"
 #include "mix/runs/plain_methods.h"
+#include "mix/runs/remix_seeds.h"
 
 namespace velmora {
 namespace {
@@ -66,8 +67,8 @@ Songs makeMixFromGenres(const Library& library, std::span<Genre* const> genres,
 
 void remixCurrentMix(const Library& library, BySongs& mix, int variety, const MixRules& rules) {
   RemixMethod method(variety, mix);
-  const RunSongs songs{
-      .seeds = mix.seeds(), .protectedSongs = mix.songs(), .previous = mix.songs()};
+  const Songs seeds = chooseRemixSeeds(mix, affordableSeedCount(library.songs().size()));
+  const RunSongs songs{.seeds = seeds, .protectedSongs = mix.songs(), .previous = mix.songs()};
   mix.setSongs(MixContext(library).run(method, songs, rules));
 }
 
