@@ -19,6 +19,9 @@ namespace velmora {
 class Album;
 class Genre;
 
+// The serverId of "Various Artists".
+inline constexpr std::int32_t kCompilationArtistId = 3799;
+
 enum class ArtistFlag : std::uint32_t {
   unannounced = 0x1,  // The listener has not been told of the artist yet. Never stored.
   hasServerId = 0x8,

@@ -5,7 +5,6 @@
 #include "library/records/album.h"
 #include "library/records/artist.h"
 #include "mix/chance.h"
-#include "mix/state/artist_rejectors.h"
 
 namespace velmora {
 namespace {

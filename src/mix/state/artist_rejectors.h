@@ -1,13 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "mix/state/mix_state.h"
 
 namespace velmora {
-
-// The id that the lookup server gives to "Various Artists".
-inline constexpr std::int32_t kCompilationArtistId = 3799;
 
 // Defers a song whose artist was heard within the gap.
 class DuplicateArtistRejector final : public SongRejector {

@@ -8,7 +8,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::int32_t kCompilationArtistId = 3799;
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr std::int64_t kDaysBeforeAskingAgain = 30;
 
