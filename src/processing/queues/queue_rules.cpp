@@ -17,11 +17,11 @@ bool needsArtistLookup(const Artist& artist, std::int64_t now) {
          (now - artist.lookupTime) / kSecondsPerDay > kDaysBeforeAskingAgain;
 }
 
-}  // namespace
-
 bool isExcludedBy(const SongFilter* filter, const Library& library, const Song& song) {
-  return filter && filter->conditionCount() > 0 && filter->matchesChain(&library, &song);
+  return hasConditions(filter) && filter->matchesChain(&library, &song);
 }
+
+}  // namespace
 
 bool QueueRules::isNameLookupCandidate(const Song& song, bool ignorePending) const {
   if (!settings_.nameLookupsEnabled || song.isAnalysed()) return false;

@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-// Whether `filter` keeps the song from being processed. One without conditions keeps none.
-bool isExcludedBy(const SongFilter* filter, const Library& library, const Song& song);
-
 // Sorts records into the queues by what each still needs. The caller holds the library's guard.
 class QueueRules {
  public:

@@ -1,26 +1,15 @@
 #include "processing/worker/end_of_run.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "core/trap.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "processing/queues/queue_rules.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::int64_t kSecondsBetweenSaves = 60;
-
-bool hasWorkLeft(const Library& library) {
-  const SongFilter* exclude = getProcessingFilter(library.listener());
-  return std::ranges::any_of(library.songs(), [&](const Song* song) {
-    return song->has(SongFlag::submitPending) ||
-           (!song->has(SongFlag::unanalyzable | SongFlag::processed) &&
-            !isExcludedBy(exclude, library, *song));
-  });
-}
 
 bool wasJustSaved(const Library& library) {
   const auto facts = fileFacts(library.path());
@@ -32,7 +21,10 @@ bool wasJustSaved(const Library& library) {
 void updateAndSave(Library& library, bool complete) {
   {
     const auto scope = library.writing();
-    if (complete) library.setNeedsWork(hasWorkLeft(library));
+    if (complete) {
+      library.setNeedsWork(false);
+      library.checkPendingWork();
+    }
     library.updateStatistics();
   }
   if (!wasJustSaved(library)) library.flush(false);
