@@ -11,6 +11,8 @@ enum class TraceStep {
   buildRequest = 1,
   sendRequest = 2,
   readReply = 4,
+  readReplyClass = 5,
+  readReplyBody = 6,
   requestDone = 10,
 
   awaitGate = 20,

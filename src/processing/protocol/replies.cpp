@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/streams/memory_streams.h"
 #include "processing/protocol/message.h"
+#include "processing/trace_step.h"
 
 namespace velmora {
 namespace {
@@ -51,11 +52,13 @@ template <typename ReadBody>
 auto readReply(ReplyBytes reply, const ReplyClass& expected, ReadBody readBody)
     -> std::optional<std::invoke_result_t<ReadBody, DataInput&, int>> {
   MemoryDataInput in(reply);
+  reach(TraceStep::readReplyClass);
   const std::wstring className = in.readUTF();
   if (!isClass(className, expected.name)) {
     if (isClass(className, "ErrorResponse")) logErrorResponse(in, expected);
     return std::nullopt;
   }
+  reach(TraceStep::readReplyBody);
   auto body = readBody(in, readVersionUpTo(in, expected.newestVersion, expected.versionComplaint));
   if (in.ranShort() || in.failed()) throw Error("reply ends early");
   return body;
