@@ -57,6 +57,8 @@ TEST_F(TransportTest, SendsNothingWhileTheServerIsSwitchedOff) {
 TEST_F(TransportTest, WaitsBeforeConnectingAgain) {
   Transport patient(settings_);
   Transport eager(settings_, {.retryDelay = 0ms});
+  patient.disableServerFallback();
+  eager.disableServerFallback();
   settings_.setServerAddress("127.0.0.1:" + std::to_string(closedPort()));
   EXPECT_FALSE(answers(patient));
   EXPECT_FALSE(answers(eager));
