@@ -114,14 +114,10 @@ TEST_F(EngineProcessing, MixesAndSynchronisationGoOnDuringARun) {
                         .fileTime = 1});
   }
 
-  std::atomic<int> songsChanged = 0;
-  onStatus = [&](std::wstring_view, EngineStatus status) {
-    songsChanged += status == EngineStatus::songChanged;
-  };
   std::atomic<int> passes = 0;
   std::jthread startThread([&](const std::stop_token& stop) {
     for (; !stop.stop_requested(); ++passes) {
-      // Each pass drops a song that waits for the worker, and early on a few analysed ones.
+      // The passes drop the worker's other songs in turn, and early on some analysed ones.
       const int dropped = passes % 4;
       engine->beginHostSync();
       for (int i = 0; i < std::ssize(database) - std::min(passes.load(), 20); ++i) {
@@ -134,7 +130,10 @@ TEST_F(EngineProcessing, MixesAndSynchronisationGoOnDuringARun) {
   });
 
   const MixSettings settings;
-  for (int round = 0; passes < 20 || songsChanged < 4; ++round) {
+  const auto firstIsDone = [&] {
+    return engine->getSongStatus(database[0].file) == SongStatus::analysed;
+  };
+  for (int round = 0; passes < 20 || !firstIsDone(); ++round) {
     const MixResult mix = engine->makeMix(static_cast<MixSeedKind>(round % 3),
                                           {&analysed[round % 30].path, 1}, settings, true);
     EXPECT_FALSE(mix.records.empty());
