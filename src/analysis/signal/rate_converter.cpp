@@ -82,7 +82,7 @@ void RateConverter::Refill(std::span<const std::int16_t> input) {
   readPosition_ += count;
 }
 
-void RateConverter::Interpolate(const std::int16_t* buffer, std::span<std::int16_t> output) const {
+void RateConverter::Interpolate(const std::int16_t* buffer, std::span<std::int16_t> output) {
   std::uint32_t time = time_;
   for (std::int16_t& sample : output) {
     sample = filter_ ? filter_->ValueAt(buffer, time) : linearValueAt(buffer, time);

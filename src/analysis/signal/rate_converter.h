@@ -29,7 +29,7 @@ class RateConverter {
 
  private:
   void Refill(std::span<const std::int16_t> input);
-  void Interpolate(const std::int16_t* buffer, std::span<std::int16_t> output) const;
+  void Interpolate(const std::int16_t* buffer, std::span<std::int16_t> output);
   int Advance(int outputSamples);
 
   Method method_;

@@ -5,64 +5,18 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numbers>
 
 #include "analysis/signal/sample_scale.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kEntriesPerSample = 256;
-constexpr int kEntryFractionBits = 7;  // A position in the table has these below the entry's index.
 constexpr int kProductShift = 14;
 constexpr int kGuardBits = 2;
 constexpr int kOutputScaleBits = 13;
 constexpr int kTapsPerVector = 8;
-constexpr double kKaiserBeta = 9.0;
-
-double besselI0(double x) {
-  double sum = 1.0;
-  double term = 1.0;
-  for (int n = 1; term >= sum * 1e-21; ++n) {
-    const double ratio = x / 2 / n;
-    term *= ratio * ratio;
-    sum += term;
-  }
-  return sum;
-}
-
-// One wing of a filter's impulse response, from its centre outwards.
-class FilterWing {
- public:
-  FilterWing(const SincFilter& filter, bool interpolate)
-      : entries_(filter.length / 2 * kEntriesPerSample + 1), interpolate_(interpolate) {
-    const double cutoff = filter.unityGainScale / 16384.0;
-    const double windowPeak = besselI0(kKaiserBeta);
-    for (int i = 0; i < size(); ++i) {
-      const double angle = std::numbers::pi * cutoff * i / kEntriesPerSample;
-      const double sinc = i == 0 ? 1.0 : std::sin(angle) / angle;
-      const double place = static_cast<double>(i) / (size() - 1);
-      const double window = besselI0(kKaiserBeta * std::sqrt(1.0 - place * place)) / windowPeak;
-      entries_[i] = roundToSample(kFullScale * sinc * window);
-    }
-  }
-
-  // Without the 0 that the last entry is interpolated towards.
-  int size() const { return static_cast<int>(entries_.size()) - 1; }
-
-  // 0 from entry `end` on.
-  std::int16_t TapAt(int position, int end) const {
-    const int index = position >> kEntryFractionBits;
-    if (index >= end) return 0;
-    const int fraction = interpolate_ ? position - (index << kEntryFractionBits) : 0;
-    const int slope = entries_[index + 1] - entries_[index];
-    return static_cast<std::int16_t>(entries_[index] + ((slope * fraction) >> kEntryFractionBits));
-  }
-
- private:
-  std::vector<std::int16_t> entries_;
-  bool interpolate_;
-};
+// Enough for every usual rate up to 384 kHz. The table of a higher one could take 260 MB.
+constexpr std::size_t kMostTabledTaps = 20'000'000;
 
 // The sum of the products, each rounded by itself to kProductShift fewer bits. With a product split
 // into 16-bit halves, that is four times the high half plus the rounded top two bits of the low.
@@ -87,35 +41,42 @@ int sumOfRoundedProducts(const std::int16_t* samples, const std::int16_t* taps, 
 }  // namespace
 
 SincInterpolator::SincInterpolator(const Settings& settings)
-    : unusedPhaseBits_(std::countr_zero(settings.timeStep | kOneSampleTime)) {
+    : wing_(settings.filter, settings.interpolateTable),
+      unusedPhaseBits_(std::countr_zero(settings.timeStep | kOneSampleTime)) {
   const double narrowing = std::min(1.0, settings.factor);
   const int scale = static_cast<int>(settings.gain * settings.filter.unityGainScale);
   outputScale_ = static_cast<int>(std::lround(scale * narrowing));
 
-  const FilterWing wing(settings.filter, settings.interpolateTable);
-  const int stride = static_cast<int>(std::lround(narrowing * kOneSampleTime));
-  const int reach = ((wing.size() << kEntryFractionBits) + stride - 1) / stride;
+  stride_ = static_cast<int>(std::lround(narrowing * kOneSampleTime));
+  const int reach = ((wing_.size() << FilterWing::kEntryFractionBits) + stride_ - 1) / stride_;
   constexpr int kWingUnit = kTapsPerVector / 2;
   wingTaps_ = (reach + kWingUnit - 1) / kWingUnit * kWingUnit;
 
-  taps_.reserve((kOneSampleTime >> unusedPhaseBits_) * 2 * wingTaps_);
-  for (std::uint32_t phase = 0; phase < kOneSampleTime; phase += 1U << unusedPhaseBits_) {
-    const auto left = static_cast<int>((phase * stride) >> kSampleTimeBits);
-    const auto right = static_cast<int>(((kOneSampleTime - phase) * stride) >> kSampleTimeBits);
-    for (int k = wingTaps_ - 1; k >= 0; --k) {
-      taps_.push_back(wing.TapAt(left + k * stride, wing.size()));
-    }
-    for (int k = 0; k < wingTaps_; ++k) {
-      taps_.push_back(wing.TapAt(right + k * stride, wing.size() - 1));
-    }
+  const std::size_t width = 2 * wingTaps_;
+  const std::size_t phases = kOneSampleTime >> unusedPhaseBits_;
+  tabled_ = phases * width <= kMostTabledTaps;
+  taps_.resize(tabled_ ? phases * width : width);
+  for (std::uint32_t row = 0; tabled_ && row < phases; ++row) {
+    LayOutTaps(row << unusedPhaseBits_, &taps_[row * width]);
   }
 }
 
-std::int16_t SincInterpolator::ValueAt(const std::int16_t* input, std::uint32_t time) const {
+void SincInterpolator::LayOutTaps(std::uint32_t phase, std::int16_t* taps) const {
+  const auto left = static_cast<int>((phase * stride_) >> kSampleTimeBits);
+  const auto right = static_cast<int>(((kOneSampleTime - phase) * stride_) >> kSampleTimeBits);
+  for (int k = 0; k < wingTaps_; ++k) {
+    taps[wingTaps_ - 1 - k] = wing_.TapAt(left + k * stride_, wing_.size());
+    taps[wingTaps_ + k] = wing_.TapAt(right + k * stride_, wing_.size() - 1);
+  }
+}
+
+std::int16_t SincInterpolator::ValueAt(const std::int16_t* input, std::uint32_t time) {
   const int width = 2 * wingTaps_;
-  const std::size_t phase = (time % kOneSampleTime) >> unusedPhaseBits_;
+  const std::uint32_t phase = time % kOneSampleTime;
+  const std::size_t row = tabled_ ? phase >> unusedPhaseBits_ : 0;
+  if (!tabled_) LayOutTaps(phase, taps_.data());
   const std::int16_t* first = input + (time >> kSampleTimeBits) + 1 - wingTaps_;
-  const std::int64_t sum = sumOfRoundedProducts(first, &taps_[phase * width], width) >> kGuardBits;
+  const std::int64_t sum = sumOfRoundedProducts(first, &taps_[row * width], width) >> kGuardBits;
   constexpr int kHalf = 1 << (kOutputScaleBits - 1);
   return clipToSample(static_cast<int>((sum * outputScale_ + kHalf) >> kOutputScaleBits));
 }

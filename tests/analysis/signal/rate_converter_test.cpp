@@ -73,6 +73,7 @@ TEST(RateConverter, RoundsAsStoredAnalysesExpect) {
   EXPECT_EQ(checksum(0.5), 902244284U);
   EXPECT_EQ(checksum(22050.0 / 48000), 836004588U);
   EXPECT_EQ(checksum(44100.0 / 32000), 73930290U);
+  EXPECT_EQ(checksum(22050.0 / 768000), 1062560621U) << "too many taps for a table";
 }
 
 TEST(RateConverter, RefusesFactorsBeyondItsBuffer) {
