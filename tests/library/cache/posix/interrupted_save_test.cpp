@@ -6,8 +6,8 @@
 
 #include <csignal>
 
-#include "library/cache/cache_image.h"
 #include "platform/file_system.h"
+#include "support/cache_image.h"
 #include "support/library_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_files.h"

@@ -1,4 +1,4 @@
-#include "library/cache/cache_image.h"
+#include "support/cache_image.h"
 
 #include <bit>
 #include <stdexcept>
