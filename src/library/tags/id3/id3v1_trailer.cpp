@@ -15,6 +15,10 @@ struct TrailerText {
   ID3FrameKind kind;
   std::size_t offset;
   std::size_t size;
+
+  std::wstring in(std::string_view trailer) const {
+    return multiByteToWide(trailer.substr(offset, size));
+  }
 };
 
 constexpr TrailerText kTrailerTexts[] = {{ID3FrameKind::title, 3, 30},
@@ -51,11 +55,10 @@ PerFrameKind<bool> ID3v1Trailer::fill(ID3Values& values) const {
     filled[kind] = true;
   };
 
-  for (const TrailerText& field : kTrailerTexts) {
-    offer(field.kind, multiByteToWide(std::string_view(bytes_).substr(field.offset, field.size)));
-  }
-  if (minorVersion() == 1)
+  for (const TrailerText& field : kTrailerTexts) offer(field.kind, field.in(bytes_));
+  if (minorVersion() == 1) {
     offer(ID3FrameKind::track, std::to_wstring(byteAt(bytes_, kTrackOffset)));
+  }
   const std::uint8_t genre = byteAt(bytes_, kGenreOffset);
   values.genreIndex = genre;
   if (genre < id3Genres().size()) offer(ID3FrameKind::genre, id3Genres()[genre]);
@@ -63,20 +66,23 @@ PerFrameKind<bool> ID3v1Trailer::fill(ID3Values& values) const {
 }
 
 std::string ID3v1Trailer::rewritten(const ID3Values& values,
-                                    const PerFrameKind<bool>& untouched) const {
+                                    const PerFrameKind<bool>& changed) const {
   std::string bytes = bytes_;
+  bool commentWasWritten = false;
   for (const TrailerText& field : kTrailerTexts) {
-    if (untouched[field.kind]) continue;
-    std::string text = toID3v1Text(values.text(field.kind));
+    const std::wstring& value = values.text(field.kind);
+    std::string text = toID3v1Text(value);
+    if (!changed[field.kind] && (text.empty() || value == field.in(bytes_))) continue;
     text.resize(field.size);
     bytes.replace(field.offset, field.size, text);
+    if (field.kind == ID3FrameKind::comment) commentWasWritten = true;
   }
 
   // Without a track number these two bytes may be the end of the comment.
-  const std::wstring& track = values.text(ID3FrameKind::track);
-  if (!track.empty() || !untouched[ID3FrameKind::comment] || minorVersion() == 1) {
+  const int track = leadingNumber(values.text(ID3FrameKind::track));
+  if (track != 0 || changed[ID3FrameKind::track] || (commentWasWritten && minorVersion() == 0)) {
     bytes[kTrackMarkOffset] = '\0';
-    bytes[kTrackOffset] = static_cast<char>(leadingNumber(track));
+    bytes[kTrackOffset] = static_cast<char>(track);
   }
   bytes[kGenreOffset] = static_cast<char>(values.genreIndex);
   return bytes;

@@ -24,9 +24,9 @@ class ID3v1Trailer {
   // Gives its values to the fields that are still empty, and tells which those were.
   PerFrameKind<bool> fill(ID3Values& values) const;
 
-  // Its bytes with the new values. The texts of the `untouched` kinds stay as they are, since only
-  // plain ASCII is ever written.
-  std::string rewritten(const ID3Values& values, const PerFrameKind<bool>& untouched) const;
+  // Its bytes with the new values. Only plain ASCII is ever written, so a field that was not
+  // `changed` stays as it is when it holds its value already or could not hold it.
+  std::string rewritten(const ID3Values& values, const PerFrameKind<bool>& changed) const;
 
  private:
   explicit ID3v1Trailer(std::string bytes) : bytes_(std::move(bytes)) {}

@@ -49,12 +49,8 @@ std::optional<Splices> planMp3Save(ByteSource& file, const TaggedFile& current, 
   Splices splices;
   splices.push_back({0, current.tag ? current.tag->end() : 0, std::move(tag)});
   if (current.trailer) {
-    PerFrameKind<bool> untouched;
-    for (const FrameKindInfo& info : kFrameKinds) {
-      untouched[info.kind] = current.fromTrailer[info.kind] && !changed[info.kind];
-    }
     splices.push_back({file.size() - ID3v1Trailer::kSize, ID3v1Trailer::kSize,
-                       current.trailer->rewritten(values, untouched)});
+                       current.trailer->rewritten(values, changed)});
   }
   return splices;
 }
