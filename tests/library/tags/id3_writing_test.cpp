@@ -112,6 +112,45 @@ TEST_F(ID3Writing, OurDataAndThePictureAreSetAndRemoved) {
   EXPECT_EQ(last.getFingerprintData().bytes, "Lumatrelle Fingerprint\0REVG"s);
 }
 
+TEST_F(ID3Writing, WhatAnotherProgramWroteMeanwhileStays) {
+  ID3Reader tags = tagsOf(id3Tag(oldTitle_) + audio_ + id3v1Trailer("Old"));
+  const std::string theirs =
+      id3Frame("TIT2", "\1\xFF\xFE\xE9\0"s) + id3Frame("TALB", "\1\xFF\xFE\xE8\0"s);
+  put(id3Tag(theirs) + audio_ + id3v1Trailer("e"));
+  tags.setComposer(L"Ours");
+  ASSERT_EQ(tags.save(false), SaveStatus::saved);
+
+  const std::string saved = readTextFile(tags.getPath());
+  EXPECT_EQ(saved.substr(10, theirs.size()), theirs);
+  EXPECT_TRUE(saved.ends_with(id3v1Trailer("e").replace(63, 1, "e")));
+  EXPECT_EQ(tagsOf(saved).getComposer(), L"Ours");
+}
+
+TEST_F(ID3Writing, ASecondSaveDoesNotRemoveASecondPicture) {
+  const std::string front = id3Frame("APIC", "\0image/png\0\3\0front"s);
+  const std::string back = id3Frame("APIC", "\0image/png\0\4\0back"s);
+  ID3Reader tags = tagsOf(id3Tag(front + back));
+  tags.removeImage();
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(tags.save(false), SaveStatus::saved);
+  EXPECT_EQ(readTextFile(tags.getPath()), id3Tag(back, 3, front.size()));
+}
+
+TEST_F(ID3Writing, ATrailerFieldIsBlankedOnlyByAChange) {
+  const std::string tag =
+      id3Tag(id3TextFrame("TIT2", "\xD8rn") + id3TextFrame("TRCK", "A7"), 3, 100);
+  std::string trailer = id3v1Trailer("\xD8rn");
+  ID3Reader tags = tagsOf(tag + audio_ + trailer);
+  tags.setAnalysisData("Lumatrelle Data\0QUJD"s);
+  ASSERT_EQ(tags.save(false), SaveStatus::saved);
+  EXPECT_TRUE(readTextFile(tags.getPath()).ends_with(trailer));
+
+  tags.setTitle(L"\u66F2");
+  tags.setTrackText(L"");
+  ASSERT_EQ(tags.save(false), SaveStatus::saved);
+  trailer.replace(3, 3, 3, '\0').replace(126, 1, 1, '\0');
+  EXPECT_TRUE(readTextFile(tags.getPath()).ends_with(trailer));
+}
+
 TEST_F(ID3Writing, TheFileTimeIsKeptOnRequest) {
   for (const std::size_t padding : {0, 100}) {
     for (const bool keep : {false, true}) {

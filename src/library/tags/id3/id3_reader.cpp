@@ -106,7 +106,11 @@ SaveStatus ID3Reader::saveTo(std::wstring_view targetPath, bool keepFileTime) {
   const FileTimeGuard fileTime(getPath());
   const SaveStatus status =
       trapExceptions(kTrapTag, SaveStatus::writeFailed, [&] { return saveTags(targetPath); });
-  if (status == SaveStatus::saved && keepFileTime && targetPath.empty()) fileTime.restore();
+  if (status != SaveStatus::saved || !targetPath.empty()) return status;
+
+  if (keepFileTime) fileTime.restore();
+  // Made a second time, a removal would take the next frame of its kind.
+  changed_ = {};
   return status;
 }
 
@@ -115,7 +119,7 @@ SaveStatus ID3Reader::saveTags(std::wstring_view targetPath) const {
   if (isCopy && !createParentFolders(targetPath)) return SaveStatus::cannotOpen;
   auto song = FileSource::open(getPath(), FileMode::readWrite);
   if (!song) return SaveStatus::cannotOpen;
-  // Empty values would wipe out what the file, busy or missing at the time, really holds.
+  // The changes were made blind to what the file, busy or missing at the time, really holds.
   if (!wasRead_) return SaveStatus::tagUnusable;
 
   // The tags are read again, so that no position is used that another writer, or an earlier save,

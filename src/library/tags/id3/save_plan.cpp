@@ -11,6 +11,23 @@ namespace {
 
 using Splices = std::vector<Splice>;
 
+// What the file says now, with our changes on top: another program may have written to it since
+// `ours` were read.
+ID3Values valuesToSave(ID3Values values, const ID3Values& ours, const PerFrameKind<bool>& changed) {
+  using enum ID3FrameKind;
+  for (const FrameKindInfo& info : kFrameKinds) {
+    if (changed[info.kind]) values.texts[info.kind] = ours.texts[info.kind];
+  }
+  if (changed[genre]) values.genreIndex = ours.genreIndex;
+  if (changed[analysis]) values.analysisData = ours.analysisData;
+  if (changed[fingerprint]) values.fingerprintData = ours.fingerprintData;
+  if (changed[picture]) values.picture = ours.picture;
+  if (changed[popularimeter]) values.popularimeter = ours.popularimeter;
+  // Ours may come from the stream.
+  if (!ours.text(length).empty()) values.text(length) = ours.text(length);
+  return values;
+}
+
 // Beside the changed kinds, a save takes along frames in doubtful encodings and, once it rewrites
 // anything, the values that only the trailer holds.
 PerFrameKind<bool> kindsToRewrite(const TaggedFile& current, PerFrameKind<bool> dirty) {
@@ -26,8 +43,9 @@ PerFrameKind<bool> kindsToRewrite(const TaggedFile& current, PerFrameKind<bool> 
     anyDirty = anyDirty || dirty[info.kind];
   }
   for (const FrameKindInfo& info : kFrameKinds) {
-    if (anyDirty && current.fromTrailer[info.kind] && mayReplace(info.kind))
+    if (anyDirty && current.fromTrailer[info.kind] && mayReplace(info.kind)) {
       dirty[info.kind] = true;
+    }
   }
   return dirty;
 }
@@ -103,8 +121,9 @@ std::optional<Splices> planWaveSave(std::uint64_t fileSize, const TaggedFile& cu
 }  // namespace
 
 std::optional<Splices> planTagSave(ByteSource& file, const TaggedFile& current,
-                                   const ID3Values& values, const PerFrameKind<bool>& changed) {
+                                   const ID3Values& ours, const PerFrameKind<bool>& changed) {
   if (current.tag && !current.tag->canBeRebuilt()) return std::nullopt;
+  const ID3Values values = valuesToSave(current.values, ours, changed);
   std::string tag = buildTag(current, values, changed);
   if (current.isWave) return planWaveSave(file.size(), current, tag);
   return planMp3Save(file, current, std::move(tag), values, changed);

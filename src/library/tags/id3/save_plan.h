@@ -8,10 +8,10 @@
 
 namespace velmora {
 
-// The splices that give `file`, whose tags are now `current`, the values of the `changed` kinds.
+// The splices that give `file`, whose tags are now `current`, our values of the `changed` kinds.
 // None when that cannot be done without the risk of losing something that the file holds.
 std::optional<std::vector<Splice>> planTagSave(ByteSource& file, const TaggedFile& current,
-                                               const ID3Values& values,
+                                               const ID3Values& ours,
                                                const PerFrameKind<bool>& changed);
 
 }  // namespace velmora
