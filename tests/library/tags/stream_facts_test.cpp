@@ -83,6 +83,8 @@ TEST_F(Streams, AClipHoldsTheTagAndEndsWithAWholeFrame) {
   ASSERT_TRUE(writeClip(tagsOf(tag + audio), clip, 1000, 500));
   EXPECT_EQ(readTextFile(clip), tag + audio.substr(16'000, 58 * 417 - 16'000));
   EXPECT_FALSE(writeClip(tagsOf(tag), clip, 0, 500));
+  EXPECT_EQ(readTextFile(clip).size(), tag.size() + 58 * 417 - 16'000);
+  EXPECT_FALSE(pathExists(clip + L".tmp"));
 }
 
 }  // namespace

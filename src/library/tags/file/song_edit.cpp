@@ -4,25 +4,18 @@
 #include <utility>
 
 #include "core/bytes.h"
-#include "core/files/file_io.h"
-#include "platform/file_system.h"
+#include "library/tags/file/song_copy.h"
 
 namespace velmora {
 namespace {
 
-bool copyRange(FileSource& song, File& target, std::uint64_t begin, std::uint64_t end) {
-  return begin <= end && song.file().seek(static_cast<std::int64_t>(begin)) &&
-         copyBytes(song.file(), target, static_cast<std::int64_t>(end - begin));
-}
-
-bool writeSpliced(FileSource& song, File target, std::span<const Splice> splices) {
+bool writeSpliced(SongCopy& copy, std::uint64_t songSize, std::span<const Splice> splices) {
   std::uint64_t position = 0;
   for (const Splice& splice : splices) {
-    if (!copyRange(song, target, position, splice.offset)) return false;
-    if (!target.writeAll(asBytes(splice.bytes))) return false;
+    if (!copy.appendFromSong(position, splice.offset) || !copy.append(splice.bytes)) return false;
     position = splice.offset + splice.length;
   }
-  return copyRange(song, target, position, song.size()) && target.flushToDisk() && target.close();
+  return copy.appendFromSong(position, songSize);
 }
 
 bool overwrite(File& song, std::span<const Splice> splices) {
@@ -46,15 +39,10 @@ SaveStatus spliceSong(FileSource song, std::wstring_view songPath,
 
 SaveStatus writeSplicedCopy(FileSource song, std::wstring_view targetPath,
                             std::span<const Splice> splices) {
-  const std::wstring tempPath = std::wstring(targetPath) + L".tmp";
-  File temp(tempPath, FileMode::create);
-  if (!temp) return SaveStatus::writeFailed;
-
-  const bool written = writeSpliced(song, std::move(temp), splices);
-  song.file().close();
-  if (written && replaceFile(tempPath, targetPath)) return SaveStatus::saved;
-  removeFile(tempPath);
-  return SaveStatus::writeFailed;
+  const std::uint64_t songSize = song.size();
+  SongCopy copy(std::move(song), targetPath);
+  const bool written = writeSpliced(copy, songSize, splices) && copy.moveToTarget();
+  return written ? SaveStatus::saved : SaveStatus::writeFailed;
 }
 
 }  // namespace velmora

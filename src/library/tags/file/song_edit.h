@@ -22,8 +22,7 @@ struct Splice {
 // Changes the song file itself: in place when no byte moves, else as writeSplicedCopy() does.
 SaveStatus spliceSong(FileSource song, std::wstring_view songPath, std::span<const Splice> splices);
 
-// Builds the changed song beside `targetPath` and moves it there in one step, so that a failure
-// leaves both files as they were. The target may be the song.
+// Writes the changed song to `targetPath` as a SongCopy, so that a failure harms neither file.
 SaveStatus writeSplicedCopy(FileSource song, std::wstring_view targetPath,
                             std::span<const Splice> splices);
 

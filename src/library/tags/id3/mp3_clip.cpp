@@ -7,10 +7,11 @@
 
 #include "core/files/folders.h"
 #include "core/text/encoding.h"
-#include "library/tags/file/song_edit.h"
+#include "library/tags/file/song_copy.h"
 #include "library/tags/id3/id3v2_tag.h"
 #include "library/tags/mpeg/frame_header.h"
 #include "library/tags/stream_facts.h"
+#include "library/tags/tag_reader.h"
 
 namespace velmora {
 namespace {
@@ -43,11 +44,15 @@ bool writeClip(const TagReader& song, std::wstring_view targetPath, int startMs,
   const std::uint64_t size = file->size();
   const std::uint64_t audio = tag ? tag->end() : 0;
   const std::uint64_t begin = audio + bytesOf(startMs);
-  if (bytesOf(1) == 0 || begin > size) return reportClip(false, "FAILED", targetPath);
-
   const std::uint64_t end = endOfFrameAt(*file, std::min(begin + bytesOf(lengthMs), size));
-  const Splice cuts[] = {{audio, begin - audio}, {end, size - end}};
-  const bool written = writeSplicedCopy(std::move(*file), targetPath, cuts) == SaveStatus::saved;
+
+  SongCopy clip(std::move(*file), targetPath);
+  if (!clip.isOpen()) return reportClip(false, "Unable to open file", targetPath);
+  if (!clip.appendFromSong(0, audio)) {
+    std::puts("Unable to copy ID3 header");
+    return false;
+  }
+  const bool written = bytesOf(1) > 0 && clip.appendFromSong(begin, end) && clip.moveToTarget();
   return reportClip(written, written ? "SUCCESS" : "FAILED", targetPath);
 }
 
