@@ -61,6 +61,7 @@ TEST_F(Wma, AttributesAreRead) {
              numberAttribute(L"Duration", AttributeType::int64, 2'359'999'999),
              numberAttribute(L"Bitrate", AttributeType::int32, 128'000),
              numberAttribute(L"Is_Protected", AttributeType::boolean, 1),
+             {.name = L"WM/Text", .text = L"plain, as some taggers write it"},
              userText(L"lumatrelle data", L"other"),
              userText(L"Lumatrelle Fingerprint", L"QUJD", 1),
              {L"WM/Picture", AttributeType::binary, L"image/png", 0, L"Cover", picture}}});

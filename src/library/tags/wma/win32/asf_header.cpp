@@ -193,9 +193,9 @@ std::optional<RuntimeAsfHeader::FoundText> RuntimeAsfHeader::findUserText(
   for (const WORD index : indices) {
     const AttributePlace place = {kAllStreams, index};
     const AttributeValue value = readAt(place);
+    if (value.bytes.empty()) break;
     const auto userText = value.as<WmUserText>(WMT_TYPE_BINARY);
-    if (!userText) break;
-    if (value.textAt(userText->description) == description) {
+    if (userText && value.textAt(userText->description) == description) {
       return FoundText{place, value.textAt(userText->text)};
     }
   }
