@@ -9,15 +9,13 @@
 namespace velmora {
 namespace {
 
-bool isUrlUnreserved(char c) {
-  constexpr std::string_view kMarks = "-_.!~*'()";
-  return isAsciiLetter(c) || isAsciiDigit(c) || kMarks.find(c) != kMarks.npos;
-}
+constexpr std::string_view urlUnreservedSet =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_.!~*'()";
 
 std::string escapeForUrl(std::string_view text, std::string_view space) {
   std::string escaped;
   for (const char c : text) {
-    if (isUrlUnreserved(c)) {
+    if (urlUnreservedSet.find(c) != urlUnreservedSet.npos) {
       escaped += c;
     } else if (c == ' ') {
       escaped += space;

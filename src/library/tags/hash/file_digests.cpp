@@ -25,6 +25,8 @@ Sha1Digest hashFromOffset(ByteSource& file, std::uint64_t offset, AudioDigest* a
   return sha1.finish();
 }
 
+Sha1Digest hashStream(ByteSource& file) { return hashFromOffset(file, 0); }
+
 FileDigests hashMp3File(ByteSource& file) {
   AudioDigest audio;
   const Sha1Digest whole = hashFromOffset(file, 0, &audio);
@@ -37,14 +39,14 @@ FileDigests hashFile(std::wstring_view path) {
   auto file = FileSource::open(path);
   if (!file) return {};
   if (isNamedExactly(path, L".mp3")) return hashMp3File(*file);
-  return {hashFromOffset(*file, 0)};
+  return {hashStream(*file)};
 }
 
 FileDigests hashFileAt(std::wstring_view path, std::uint64_t audioOffset) {
   if (!isNamedExactly(path, L".m4a")) return hashFile(path);
   auto file = FileSource::open(path);
   if (!file) return {};
-  return {hashFromOffset(*file, 0), hashFromOffset(*file, audioOffset)};
+  return {hashStream(*file), hashFromOffset(*file, audioOffset)};
 }
 
 }  // namespace velmora

@@ -6,7 +6,7 @@ namespace velmora {
 namespace {
 
 // clang-format off
-constexpr std::string_view kKnownFrameIds[] = {
+constexpr std::string_view knownFrameIds[] = {
     "AENC", "APIC", "ASPI", "BUF", "CHAP", "CNT", "COM", "COMM", "COMR", "CRA", "CRM", "CTOC",
     "ENCR", "EQU", "EQU2", "EQUA", "ETC", "ETCO", "GEO", "GEOB", "GRID", "IPL", "IPLS", "LINK",
     "LNK", "MCDI", "MCI", "MLL", "MLLT", "OWNE", "PCNT", "PIC", "POP", "POPM", "POSS", "PRIV",
@@ -23,7 +23,7 @@ constexpr std::string_view kKnownFrameIds[] = {
     "XSOP",
 };
 // clang-format on
-static_assert(std::ranges::is_sorted(kKnownFrameIds));
+static_assert(std::ranges::is_sorted(knownFrameIds));
 
 }  // namespace
 
@@ -38,6 +38,6 @@ ID3FrameKind frameKindOfField(TagField field) {
   return std::ranges::find(kFrameKinds, field, &FrameKindInfo::field)->kind;
 }
 
-bool isKnownFrameId(std::string_view id) { return std::ranges::binary_search(kKnownFrameIds, id); }
+bool isKnownFrameId(std::string_view id) { return std::ranges::binary_search(knownFrameIds, id); }
 
 }  // namespace velmora

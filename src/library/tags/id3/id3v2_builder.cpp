@@ -31,7 +31,7 @@ class TagBuilder {
     frames_ += frame.body;
   }
 
-  void addValue(const FrameKindInfo& info) {
+  void writeFrame(const FrameKindInfo& info) {
     const std::string body = frameBodyFor(info.kind, values_, version_);
     if (!body.empty()) add({.id = version_ < 3 ? info.shortId : info.id, .body = body});
   }
@@ -56,7 +56,7 @@ class TagBuilder {
 
 std::string buildNewID3v2(const ID3Values& values, std::size_t room) {
   TagBuilder builder(kNewTagVersion, values);
-  for (const FrameKindInfo& info : kFrameKinds) builder.addValue(info);
+  for (const FrameKindInfo& info : kFrameKinds) builder.writeFrame(info);
   return builder.finish(0, 0, std::max(room, kSmallestNewBody));
 }
 
@@ -70,11 +70,11 @@ std::string rebuildID3v2(const ID3v2Tag& tag, const KeptFrames& kept, const ID3V
     if (replaced == kFrameKinds.end()) {
       builder.add(frame);
     } else {
-      builder.addValue(*replaced);
+      builder.writeFrame(*replaced);
     }
   });
   for (const FrameKindInfo& info : kFrameKinds) {
-    if (dirty[info.kind] && !kept[info.kind]) builder.addValue(info);
+    if (dirty[info.kind] && !kept[info.kind]) builder.writeFrame(info);
   }
   return builder.finish(tag.revision(), tag.contentFlags(), tag.bodySize());
 }

@@ -37,8 +37,8 @@ constexpr DumpLabel kTrailerLabels[] = {
 std::string dumpTexts(const ID3Values& values, std::span<const DumpLabel> labels) {
   std::string lines;
   for (const auto& [kind, label, unit] : labels) {
-    if (!values.text(kind).empty())
-      lines += label + wideToMultiByte(values.text(kind)) + unit + '\n';
+    const std::wstring& text = values.text(kind);
+    if (!text.empty()) lines += label + wideToMultiByte(text) + unit + '\n';
   }
   return lines;
 }
@@ -113,8 +113,8 @@ std::string dumpFrameNotes(ByteSource& file, std::wstring_view path, int number)
     notes += formatText("    %s @%zu\n", text, offset);
   };
   const auto noteKept = [&](ID3FrameKind kind, const char* text) {
-    if (tagged.kept[kind] && tagged.values.text(kind).empty())
-      note(text, tagged.kept[kind]->offset);
+    const auto& frame = tagged.kept[kind];
+    if (frame && tagged.values.text(kind).empty()) note(text, frame->offset);
   };
   tagged.tag->forEachFrame([&](const ID3Frame& frame) {
     if (frameKindOfId(frame.id) == ID3FrameKind::picture && !tagged.kept[ID3FrameKind::picture]) {

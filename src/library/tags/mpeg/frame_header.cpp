@@ -47,7 +47,7 @@ std::optional<MpegFrameHeader> mpegFrameHeaderAt(std::string_view bytes, std::si
 
 std::size_t findMpegFrameHeader(std::string_view bytes, std::size_t from) {
   std::size_t position = bytes.find('\xFF', from);
-  while (position != std::string_view::npos && !mpegFrameHeaderAt(bytes, position)) {
+  while (position != std::string_view::npos && !isMpegFrameHeader(bytes, position)) {
     position = bytes.find('\xFF', position + 1);
   }
   return position;

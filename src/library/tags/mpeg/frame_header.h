@@ -28,6 +28,10 @@ struct MpegFrameHeader {
 // when its four bytes are not all there.
 std::optional<MpegFrameHeader> mpegFrameHeaderAt(std::string_view bytes, std::size_t position);
 
+inline bool isMpegFrameHeader(std::string_view bytes, std::size_t position) {
+  return mpegFrameHeaderAt(bytes, position).has_value();
+}
+
 // The position of the first header at or after `from`, or npos.
 std::size_t findMpegFrameHeader(std::string_view bytes, std::size_t from = 0);
 
