@@ -3,6 +3,7 @@
 #include "analysis/analysis_controls.h"
 #include "library/tags/wave/wave_handler.h"
 #include "processing/pipeline.h"
+#include "support/library_builder.h"
 #include "support/scoped_handlers.h"
 #include "support/signal_builder.h"
 #include "support/song_files.h"
@@ -56,6 +57,25 @@ TEST(AudioRun, AnalysesAndSavesWhatDecodesAndMarksWhatDoesNot) {
   EXPECT_EQ(generatePrint(tone)->keys[0], 48);  // 440 Hz is 48 semitones above 27.5 Hz
   EXPECT_FALSE(generateAnalysis(folder.path(L"2 silent.wav")));
   EXPECT_FALSE(generatePrint(L"no handler.ogg"));
+}
+
+TEST(AudioRun, ASongWhoseFileIsAwayWaitsForALaterRun) {
+  const ScopedHandlers handlers;
+  registerWaveLoader();
+  const TempDir folder;
+  Library library;
+  Song& hashed = addSong(library, {.path = folder.path(L"hashed.wav")});
+  hashed.setFileDigest(Sha1Digest{1});
+  const Song& printed =
+      addSong(library, {.path = folder.path(L"printed.wav"), .fingerprint = makeFingerprint(1)});
+
+  TransportSettings network({.useServer = false});
+  Transport transport(network);
+  Pipeline(library, transport).startWorkerThreads({.ownThread = false});
+
+  EXPECT_FALSE(hashed.has(SongFlag::unanalyzable));
+  EXPECT_FALSE(printed.has(SongFlag::unanalyzable));
+  EXPECT_TRUE(library.needsWork());
 }
 
 TEST(AudioRun, AQuitAbandonsTheHashing) {

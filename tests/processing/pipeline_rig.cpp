@@ -138,6 +138,7 @@ AudioSteps PipelineRig::fakeSteps() {
     const bool ok = step("analyse", path) && !analysisStopRequested && !quickShutdownRequested;
     return ok ? std::optional(valuesOf(nameAt(path))) : std::nullopt;
   };
+  steps.exists = [](std::wstring_view) { return true; };
   return steps;
 }
 

@@ -24,6 +24,7 @@ void AnalysisJob::analyse() {
   const auto values = state_.steps.analyse(path_);
   const int elapsed = stopwatch.wholeSeconds();
   reportEnd(elapsed, values.has_value(), !values && worker_.stopped() ? " (interrupted)" : "");
+  if (!values && fileIsAway()) return;
 
   const ScopedLock lock(pipelineLock, LockId::analysisJob);
   reach(TraceStep::storeAnalysis);

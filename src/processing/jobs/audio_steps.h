@@ -9,6 +9,7 @@
 #include "library/records/analysis_values.h"
 #include "library/tags/handler_registry.h"
 #include "library/tags/hash/file_digests.h"
+#include "platform/file_system.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ struct AudioSteps {
   Step<std::unique_ptr<TagSource>> openTags = openStoredData;
   Step<std::optional<AcousticPrint>> print = generatePrint;
   Step<std::optional<AnalysisValues>> analyse = generateAnalysis;
+  Step<bool> exists = pathExists;
 };
 
 }  // namespace velmora

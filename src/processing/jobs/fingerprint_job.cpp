@@ -104,6 +104,7 @@ void FingerprintJob::settleFromAudio() {
   const auto print = makePrint();
   const int elapsed = stopwatch.wholeSeconds();
   reportEnd(elapsed, print.has_value());
+  if (!print && fileIsAway()) return;
 
   const ScopedLock lock(pipelineLock, LockId::fingerprintJob1);
   reach(TraceStep::storePrint);

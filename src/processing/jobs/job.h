@@ -35,6 +35,10 @@ class Job {
   void reportStart(std::wstring_view activity, int estimatedSeconds);
   void reportEnd(int elapsedSeconds, bool ok, std::string_view remark = {});
 
+  // A song whose file is not there is not to blame for a failure: its drive may only be away, and
+  // the next run tries it again. Ask outside every lock, since such a drive is slow to answer.
+  bool fileIsAway() const { return !worker_.stopped() && !state_.steps.exists(path_); }
+
   // Takes the job out of the status text's count, once.
   void countAsDone();
   void logQueueStatus() const;
