@@ -78,7 +78,7 @@ class Library final : public ViewFieldHolder {
 
   // --- Lookups; null when there is no such record ---
 
-  // Ignoring the case of A to Z, and taking a slash for a backslash.
+  // Ignoring the case of A to Z and a separator at the folder's end; a slash counts as a backslash.
   Song* findSong(std::wstring_view folder, std::wstring_view fileName) const;
   Song* findSongByPath(std::wstring_view path) const;
   Song* findSongByRecordingId(const RecordingId& id) const;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/text/characters.h"
+#include "library/collection/location.h"
 #include "library/records/song_order.h"
 
 namespace velmora {
@@ -15,10 +16,15 @@ bool isSamePath(std::wstring_view a, std::wstring_view b) {
   return std::ranges::equal(a, b, {}, foldPathCharacter, foldPathCharacter);
 }
 
+// A song's location does not show whether its folder was stored with a separator at the end.
+bool isSameFolder(std::wstring_view a, std::wstring_view b) {
+  return isSamePath(withoutTrailingSeparator(a), withoutTrailingSeparator(b));
+}
+
 // FNV-1a.
 std::uint32_t hashLocation(std::wstring_view folder, std::wstring_view fileName) {
   std::uint32_t hash = 2166136261U;
-  for (const std::wstring_view part : {folder, fileName}) {
+  for (const std::wstring_view part : {withoutTrailingSeparator(folder), fileName}) {
     for (const wchar_t c : part) hash = (hash ^ codeOf(foldPathCharacter(c))) * 16777619U;
   }
   return hash;
@@ -52,7 +58,7 @@ SongList::~SongList() {
 
 Song* SongList::find(std::wstring_view folder, std::wstring_view fileName) const {
   return byLocation_.find(hashLocation(folder, fileName), [&](const Song& song) {
-    return isSamePath(song.fileName(), fileName) && isSamePath(song.folder(), folder);
+    return isSamePath(song.fileName(), fileName) && isSameFolder(song.folder(), folder);
   });
 }
 

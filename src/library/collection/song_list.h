@@ -23,7 +23,7 @@ class SongList {
 
   const std::vector<Song*>& inOrder() const { return ordered_; }
 
-  // Ignores the case of A to Z, and takes a slash for a backslash.
+  // Ignores the case of A to Z, and a separator at the folder's end; takes a slash for a backslash.
   Song* find(std::wstring_view folder, std::wstring_view fileName) const;
   // The position in inOrder(), or -1.
   int indexOf(const Song* song) const;

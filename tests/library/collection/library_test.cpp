@@ -26,6 +26,10 @@ TEST(Library, FindsSongsWhateverTheCaseOrSeparator) {
   EXPECT_EQ(library.indexOfSong(&song), 0);
   EXPECT_FALSE(library.findSongByPath(L"C:\\Music\\Ann\\One.mp3"));
 
+  ASSERT_TRUE(library.setSongLocation(song, L"D:\\", std::nullopt));
+  EXPECT_EQ(song.getLocation(), L"D:\\A.mp3");
+  EXPECT_EQ(library.findSongByPath(song.getLocation()), &song);
+
   const CapturedLog log;
   Song stranger;
   EXPECT_FALSE(library.setSongFullLocation(song, L"C:\\"));
