@@ -73,19 +73,26 @@ void addFullSongs(CacheImage& c) {
   c.int16(1999).int16(300).int16(40000).int16(192).int64(5'000'000).int64(-1);
   c.int32(0x0800080B).run(280, 2, -140).byte(200).byte(60).byte(50).byte(40).run(35, 2, -17);
 
-  c.run(16, 1, 0).int32(0).byte(0).int64(1).text("Beta").int16(0).int32(1);
+  c.run(16, 1, 0).int32(0).byte(1).byte(205).real(0).int64(1).text("Beta").int16(0).int32(1);
   c.int32(3).text("B.mp3").int32(2).int32(1);
   c.run(4, 2, 0).int64(0).int64(0).int32(0x40).run(35, 2, 0);
 }
 
+void addPlaylistSeeds(CacheImage& c, int kind) {
+  c.byte(kind != 0);
+  if (kind == 0) return;
+  c.byte(kind);
+  if (kind == 3) c.int32(1).text("s");
+  if (kind >= 2) c.text("k");
+  c.text("n").int32(1).byte(0x15).int32(2).run(2, 4, 0).int32(0);
+}
+
 void addPlaylists(CacheImage& c) {
-  c.int32(7);
-  for (int v = 1; v <= 7; ++v) {
+  c.int32(10);
+  int seedKind = 0;
+  for (const int v : {1, 2, 3, 4, 5, 6, 7, 7, 7, 7}) {
     c.byte(v);
-    if (v == 7) {
-      c.byte(1).byte(3).int32(1).text("s").text("k").text("n").int32(1);
-      c.byte(0x15).int32(2).run(2, 4, 0).int32(0);
-    }
+    if (v == 7) addPlaylistSeeds(c, seedKind++);
     if (v >= 6) c.int64(1);
     c.run((v >= 5) + (v >= 4) + 2 * (v >= 3), 1, 1);
     if (v >= 2) c.byte(1).byte(1).int32(1);

@@ -15,7 +15,8 @@ constexpr FieldId kFirstObjectField = 200;
 bool meansAbsent(const FieldValue& value) {
   return std::visit(
       []<class T>(const T& held) {
-        if constexpr (std::is_scalar_v<T> || std::is_same_v<T, std::wstring>) {
+        if constexpr (std::is_integral_v<T> || std::is_pointer_v<T> ||
+                      std::is_same_v<T, std::wstring>) {
           return held == T{};
         } else {
           return false;

@@ -31,7 +31,8 @@ struct FieldKey {
 };
 
 // The numbered extra fields of a record: what only some records have, kept without widening all of
-// them. A field never holds zero, null or the empty text; setting one of those removes it.
+// them. A field never holds the integer zero, null or the empty text; setting one of those removes
+// it.
 //
 // Unless a record class says otherwise, ids 0 to 99 are integers and 100 to 199 are texts.
 class CustomFieldHolder {

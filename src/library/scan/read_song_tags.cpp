@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "library/fields/storable_text.h"
+#include "core/streams/data_output.h"
 #include "library/library.h"
 #include "library/records/default_names.h"
 #include "library/scan/tag_names.h"
@@ -81,12 +81,12 @@ class TagTransfer {
     takeFlag(SongFlag::hasImage, tags_.hasImage());
     takeFlag(SongFlag::drmProtected, tags_.isProtected());
     takeFlag(SongFlag::keepTags, tags_.isReadOnly());
-    takeField(SongField::publisher, storableText(tags_.getPublisher()));
-    takeField(SongField::partOfSet, storableText(tags_.getPartOfSet()));
-    takeField(SongField::trackGain, tags_.getTrackGain());
-    takeField(SongField::trackPeak, tags_.getTrackPeak());
-    takeField(SongField::albumGain, tags_.getAlbumGain());
-    takeField(SongField::albumPeak, tags_.getAlbumPeak());
+    takeText(SongField::publisher, tags_.getPublisher());
+    takeText(SongField::partOfSet, tags_.getPartOfSet());
+    takeGain(SongField::trackGain, tags_.getTrackGain());
+    takeGain(SongField::trackPeak, tags_.getTrackPeak());
+    takeGain(SongField::albumGain, tags_.getAlbumGain());
+    takeGain(SongField::albumPeak, tags_.getAlbumPeak());
   }
 
   void takeArtist(ArtistRole role, std::wstring_view name) {
@@ -107,11 +107,15 @@ class TagTransfer {
     song_.setFlag(flag, on);
   }
 
-  template <class T>
-  void takeField(FieldKey<T> field, T value) {
-    if (song_.getField(field) == value) return;
-    song_.setField(field, std::move(value));
-    changed_ = true;
+  void takeText(FieldKey<std::wstring> field, std::wstring text) {
+    changed_ |= song_.getField(field) != fitToStreamText(text);
+    song_.setField(field, std::move(text));
+  }
+
+  // Tags give zero for a gain or peak that they lack.
+  void takeGain(FieldKey<double> field, double value) {
+    changed_ |= song_.getField(field) != value;
+    song_.setOrRemoveField(field, value != 0 ? std::optional(value) : std::nullopt);
   }
 
   Library& library_;

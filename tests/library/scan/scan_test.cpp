@@ -134,6 +134,7 @@ TEST_F(Scan, RereadingTagsChangesAndDirtiesOnlyWhatDiffers) {
   SongSpec spec{.artist = L"Ann", .year = 98};
   Song& song = addSong(library, spec);
   EXPECT_EQ(song.year, 1998);
+  EXPECT_FALSE(song.hasField(SongField::trackGain));
   song.clearFlag(SongFlag::needsLookup);
   library.setPath(dir.path(L"cache"));
   library.flush(true);
