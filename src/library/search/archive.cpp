@@ -3,6 +3,7 @@
 #include "core/files/path.h"
 #include "library/library.h"
 #include "library/search/archive_submission.h"
+#include "platform/file_system.h"
 
 namespace velmora {
 
@@ -11,8 +12,11 @@ Library* Library::loadArchive(ListenerArg arg) const {
   if (!secondary_ && !path_.empty() && std::exchange(mayLoadArchive_, false)) {
     const std::wstring_view folder =
         std::wstring_view(path_).substr(0, path_.size() - fileNameOf(path_).size());
-    archive_ = load(std::wstring(folder) + L"archive.zblib",
-                    {.secondary = true, .listener = listener_, .arg = arg});
+    const std::wstring path = std::wstring(folder) + L"archive.zblib";
+    // Even a load that finds no file seeds the random generator anew.
+    if (pathExists(path)) {
+      archive_ = load(path, {.secondary = true, .listener = listener_, .arg = arg});
+    }
   }
   return archive_.get();
 }
