@@ -21,6 +21,10 @@ const LibrarySettings* Library::getListenerSettings() const {
   return listener_ ? listener_->getSettings() : nullptr;
 }
 
+const LibrarySettings* Library::getListenerDefaultSettings() const {
+  return listener_ ? listener_->getDefaultSettings() : nullptr;
+}
+
 void Library::notifyListener(const Song* song, LibraryNotice notice, int value) {
   if (listener_) listener_->notify(*this, song, notice, value);
 }

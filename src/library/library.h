@@ -46,6 +46,7 @@ class Library final : public ViewFieldHolder {
 
   LibraryListener* listener() const { return listener_; }
   const LibrarySettings* getListenerSettings() const;
+  const LibrarySettings* getListenerDefaultSettings() const;
   void notifyListener(const Song* song, LibraryNotice notice, int value = 0);
   RemovalObservers& removalObservers() const { return removalObservers_; }
 
