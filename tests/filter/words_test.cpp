@@ -25,7 +25,7 @@ TEST_F(Words, EachReadsItsOwnPartOfTheSong) {
   library.setSongArtist(song, ArtistRole::orchestra, &library.getOrAddArtist(L"Oslo"));
   library.setSongArtist(song, ArtistRole::lyricist, &library.getOrAddArtist(L"Lyle"));
   Library feed;
-  feed.setField(FieldKey<std::wstring>{202}, L"Bea");
+  feed.setField(LibraryField::buddyName, L"Bea");
   song.setField(SongField::owner, &feed);
 
   const WordValue cases[] = {

@@ -35,10 +35,9 @@ double ArtistTypeNode::evalNumber(FilterContext& context) const {
 }
 
 std::string BuddyNode::evalString(FilterContext& context) const {
-  constexpr FieldKey<std::wstring> kBuddyName{202};
   const Song* song = context.subject();
   const Library* feed = song ? song->getField(SongField::owner) : nullptr;
-  return feed ? wideToMultiByte(feed->getField(kBuddyName)) : std::string();
+  return feed ? wideToMultiByte(feed->getField(LibraryField::buddyName)) : std::string();
 }
 
 }  // namespace velmora

@@ -8,8 +8,7 @@ namespace velmora {
 
 class Library;
 
-// `base` if no filter of the library has that name, else the first free one of "base 2", "base
-// 3"...
+// The first of "base", "base 2", "base 3"... that no filter of the library has for its name.
 std::wstring makeUniqueFilterName(const Library& library, std::wstring_view base);
 
 // The names of the filters that refer to the named one, directly or through others.
