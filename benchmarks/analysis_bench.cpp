@@ -12,6 +12,7 @@
 #include "benchmarks/support/bars.h"
 #include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
+#include "processing/jobs/audio_steps.h"
 
 namespace velmora::bench {
 namespace {
@@ -22,13 +23,14 @@ double lameSeconds() {
   return std::stod(seconds);
 }
 
-// Like the two jobs, it reads the file once for each result. The time leaves the reading out.
+// As the two jobs do it, each reading the file.
 double printAndAnalyse(const std::filesystem::path& file) {
-  SignalObj signal = decodeWave(file, getPrintMaxMs());
-  const double print = timeOnce([&] { keep(computePrint(signal).value()); }).cpu;
-  signal = {};
-  signal = decodeWave(file, kAnalysisMaxMs);
-  return print + timeOnce([&] { keep(computeAnalysis(std::move(signal)).value()); }).cpu;
+  const std::wstring path = programPath(file);
+  const auto bothJobs = [&] {
+    keep(generatePrint(path).value());
+    keep(generateAnalysis(path).value());
+  };
+  return timeOnce(bothJobs).cpu;
 }
 
 double bestSeconds(const std::filesystem::path& file) {
@@ -40,9 +42,9 @@ void showSteps(Bars& bars, const std::filesystem::path& file) {
     bars.figure("  " + step, 1000 * timeOnce(work).cpu, "ms");
   };
   SignalObj signal;
-  show("reading for the print (not counted)", [&] { signal = decodeWave(file, getPrintMaxMs()); });
+  show("reading for the print", [&] { signal = decodeWave(file, getPrintMaxMs()); });
   show("print", [&] { keep(computePrint(signal)); });
-  show("reading for the analysis (not counted)",
+  show("reading for the analysis",
        [&] { signal = decodeWave(file, kAnalysisMaxMs); });
 
   SongObj song(std::move(signal));
@@ -57,6 +59,7 @@ void showSteps(Bars& bars, const std::filesystem::path& file) {
 }  // namespace
 
 void measure(Bars& bars) {
+  registerWaveLoader();
   const auto fourMinutes = musicFolder() / "4min.wav";
   const auto tenMinutes = musicFolder() / "10min.wav";
 
