@@ -7,7 +7,6 @@
 #include "analysis/fingerprint/compute_print.h"
 #include "analysis/song/analysis_vector.h"
 #include "analysis/song/song_obj.h"
-#include "analysis/spectral/matrix_recycler.h"
 #include "benchmarks/music_files.h"
 #include "benchmarks/support/bars.h"
 #include "benchmarks/support/heap.h"
@@ -44,12 +43,10 @@ void showSteps(Bars& bars, const std::filesystem::path& file) {
   SignalObj signal;
   show("reading for the print", [&] { signal = decodeWave(file, getPrintMaxMs()); });
   show("print", [&] { keep(computePrint(signal)); });
-  show("reading for the analysis",
-       [&] { signal = decodeWave(file, kAnalysisMaxMs); });
+  show("reading for the analysis", [&] { signal = decodeWave(file, kAnalysisMaxMs); });
 
   SongObj song(std::move(signal));
   show("preparation and resampling", [&] { song.PrepareForAnalysis(); });
-  const MatrixRecycler recycler;
   for (const SongObj::Step& step : SongObj::Steps()) {
     show(std::string(step.name) + (step.feedsVector ? "" : " (feeds no value, not counted)"),
          [&] { (song.*step.run)(); });

@@ -24,6 +24,7 @@ class RateConverter {
   // Fills all of `output` with the stream's next samples and answers how many input samples they
   // passed over. Both sides are planar; `input` is the stream from its start. Beyond the input's
   // end the filter reads what earlier input left in the buffer: stored values include that.
+  // One channel at a factor of at most 1 may be converted in place.
   int Process(std::span<const std::int16_t> input, std::span<std::int16_t> output);
   void Release();
 

@@ -18,7 +18,9 @@ auto exceeds(int level) {
 
 SignalObj& SignalObj::operator=(SignalObj&& other) noexcept {
   storage_ = std::exchange(other.storage_, {});
+  buffer_ = std::exchange(other.buffer_, {});
   samples_ = std::exchange(other.samples_, {});
+  spare_ = std::exchange(other.spare_, {});
   facts_ = other.facts_;
   return *this;
 }
@@ -37,8 +39,9 @@ void SignalObj::CreateBuffer(int totalSamples, int sampleRate, bool stereo) {
 void SignalObj::AdoptBuffer(std::vector<std::int16_t> samples, int sampleRate, bool stereo) {
   if (sampleRate <= 0) ThrowCorrupt();
   facts_ = {.sampleRate = sampleRate, .channels = stereo ? 2 : 1, .stereo = stereo};
-  storage_ = std::move(samples);
-  samples_ = std::span(storage_).first(storage_.size() - storage_.size() % facts_.channels);
+  spare_.reset();
+  Own(std::move(samples));
+  samples_ = buffer_.first(buffer_.size() - buffer_.size() % facts_.channels);
   facts_.durationMs = lengthMs();
 }
 
@@ -53,13 +56,12 @@ const SignalObj SignalObj::SubSignal(double startMs, double lengthMs) const {
   const double wholeMs = this->lengthMs();
   if (startMs + lengthMs > wholeMs) lengthMs = wholeMs - startMs;
   const double first = std::trunc(FramesIn(startMs));
-  return {FrameSpan(first, first + std::trunc(FramesIn(lengthMs))), facts_};
+  return {FrameSpan(first, first + std::trunc(FramesIn(lengthMs))), *this};
 }
 
 SignalObj SignalObj::Clone() const {
   SignalObj copy;
-  copy.storage_.assign(samples_.begin(), samples_.end());
-  copy.samples_ = copy.storage_;
+  copy.Own(SpareVector<std::int16_t>(samples_.begin(), samples_.end(), spare_));
   copy.facts_ = facts_;
   return copy;
 }
@@ -80,6 +82,12 @@ double SignalObj::LastAbove(int level) const {
   const auto mono = samples().first(frames());
   const auto index = mono.rend() - std::find_if(mono.rbegin(), mono.rend(), exceeds(level)) - 1;
   return static_cast<double>(index) * (1000.0 / sampleRate());
+}
+
+void SignalObj::SpareUnusedBuffer() {
+  const auto used = static_cast<std::size_t>(std::to_address(samples_.end()) - buffer_.data());
+  spare_ = std::make_shared<SpareMemory>(std::as_writable_bytes(buffer_.subspan(used)), storage_);
+  buffer_ = buffer_.first(used);
 }
 
 void SignalObj::ThrowCorrupt() { throw KestravError("Signal is corrupt"); }

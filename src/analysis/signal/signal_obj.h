@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "analysis/signal/spare_memory.h"
 
 namespace velmora {
 
@@ -60,6 +63,9 @@ class SignalObj {
   double gain() const { return facts_.gain; }
   double dcOffset() const { return facts_.dcOffset; }
   double lrCorrelation() const { return facts_.lrCorrelation; }
+  // What Prepare left unused of the buffer, for the large arrays of whatever analyses this signal.
+  // Null before that.
+  const std::shared_ptr<SpareMemory>& spareMemory() const { return spare_; }
 
   // Time of the first sample of a greater magnitude than level; the signal's length when none is.
   double FirstAbove(int level) const;
@@ -99,7 +105,16 @@ class SignalObj {
     double lrCorrelation = 1.0;
   };
 
-  SignalObj(std::span<std::int16_t> view, const Facts& facts) : samples_(view), facts_(facts) {}
+  SignalObj(std::span<std::int16_t> view, const SignalObj& parent)
+      : samples_(view), spare_(parent.spare_), facts_(parent.facts_) {}
+
+  template <typename Vector>
+  void Own(Vector samples) {
+    auto storage = std::make_shared<Vector>(std::move(samples));
+    samples_ = buffer_ = *storage;
+    storage_ = std::move(storage);
+  }
+  void SpareUnusedBuffer();
 
   [[noreturn]] static void ThrowCorrupt();
   double FramesIn(double ms) const { return sampleRate() * ms * 0.001; }
@@ -108,8 +123,10 @@ class SignalObj {
   template <typename Mix>
   void MixDown(Mix mix);
 
-  std::vector<std::int16_t> storage_;  // Empty in a view.
-  std::span<std::int16_t> samples_;    // The part of the storage, or of the parent's, in use.
+  std::shared_ptr<void> storage_;    // Owns the buffer, together with the spare memory.
+  std::span<std::int16_t> buffer_;   // Empty in a view.
+  std::span<std::int16_t> samples_;  // The part of the buffer, or of the parent's, in use.
+  std::shared_ptr<SpareMemory> spare_;
   Facts facts_;
 };
 

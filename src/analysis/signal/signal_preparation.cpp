@@ -122,6 +122,7 @@ void SignalObj::Prepare(int rate, double silenceLevel) {
   RemoveDcOffset();
   if (rate != sampleRate()) Resample(rate);
   Normalize();
+  SpareUnusedBuffer();
 }
 
 void SignalObj::TrimSilence(double startLevel, double endLevel) {
@@ -153,11 +154,15 @@ void SignalObj::Resample(int newRate) {
 
   const double length = totalSamples() * factor;
   if (length > std::numeric_limits<int>::max()) ThrowCorrupt();
-  std::vector<std::int16_t> converted(static_cast<std::size_t>(length));
-  converter.Process(samples_, converted);
-
-  storage_ = std::move(converted);
-  samples_ = storage_;
+  const auto count = static_cast<std::size_t>(length);
+  if (factor <= 1.0) {
+    converter.Process(samples_, buffer_.first(count));
+    samples_ = buffer_.first(count);
+  } else {
+    std::vector<std::int16_t> converted(count);
+    converter.Process(samples_, converted);
+    Own(std::move(converted));
+  }
   facts_.sampleRate = newRate;
 }
 

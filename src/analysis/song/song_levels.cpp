@@ -33,8 +33,7 @@ void SongObj::AnalyzeLowBand() {
   constexpr double kEdgeHz = 150.0;
   constexpr double kFrameMs = 250.0;
 
-  SignalObj bass;
-  bass.CreateBuffer(frames(), sampleRate(), /*stereo=*/false);
+  SignalObj bass = Clone();
   ButterworthFilter filter;
   filter.Bind(*this, bass.samples());
   filter.LowPass(kEdgeHz, 0.0);

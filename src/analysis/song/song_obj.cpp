@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "analysis/analysis_controls.h"
-#include "analysis/spectral/matrix_recycler.h"
 #include "analysis/spectral/scaled_size.h"
 
 namespace velmora {
@@ -37,7 +36,6 @@ void SongObj::PrepareForAnalysis() {
 }
 
 void SongObj::Analyze(Scope scope) {
-  const MatrixRecycler recycler;
   for (const Step& step : Steps()) {
     if (step.feedsVector || scope == Scope::everything) (this->*step.run)();
     if (analysisStopRequested) return;

@@ -6,7 +6,6 @@
 #include <random>
 #include <utility>
 
-#include "analysis/spectral/matrix_recycler.h"
 #include "core/error.h"
 
 namespace velmora {
@@ -62,12 +61,13 @@ void FrameAnalysisObj::AllocateRows(int rowSize, int frames) {
   ReleaseFrames();
   frames = std::max(0, frames);
   rowSize_ = rowSize;
-  values_ = MatrixRecycler::TakeZeros(RowStart(frames));
+  values_ =
+      SpareVector<float>(RowStart(frames), signal_ != nullptr ? signal_->spareMemory() : nullptr);
   frameCount_ = frames;
 }
 
 void FrameAnalysisObj::ReleaseFrames() {
-  MatrixRecycler::GiveUp(std::exchange(values_, {}));
+  values_ = SpareVector<float>();
   frameCount_ = 0;
 }
 
@@ -146,7 +146,7 @@ void FrameAnalysisObj::ReSample(int bands, bool lowRange) {
   }
 
   const auto bandEnds = foldedBandEnds(bands, splitHz, binWidth(), rowSize_);
-  std::vector<float> folded;
+  SpareVector<float> folded;
   folded.reserve(static_cast<std::size_t>(frameCount_) * bands);
   for (int frame = 0; frame < frameCount_; ++frame) {
     const auto row = GetFrame(frame);

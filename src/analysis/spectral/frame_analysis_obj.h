@@ -23,7 +23,7 @@ class FrameAnalysisObj {
     std::span<const float> values;
   };
 
-  virtual ~FrameAnalysisObj() { ReleaseFrames(); }
+  virtual ~FrameAnalysisObj() = default;
 
   virtual void SetSignal(const SignalObj& signal);
   virtual void SetValuesPerFrame(int count) { valuesPerFrame_ = count; }
@@ -102,7 +102,7 @@ class FrameAnalysisObj {
  private:
   std::size_t RowStart(int frame) const { return static_cast<std::size_t>(frame) * rowSize_; }
 
-  std::vector<float> values_;
+  SpareVector<float> values_;
   int valuesPerFrame_ = 0;
   std::size_t rowSize_ = 0;
   int frameCount_ = 0;

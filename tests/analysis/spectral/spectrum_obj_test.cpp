@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "analysis/spectral/matrix_recycler.h"
 #include "analysis/spectral/semitone.h"
 #include "core/error.h"
 #include "drawn_spectrum.h"
@@ -43,14 +42,6 @@ TEST(Spectrum, ASignalShorterThanAFrameMeasuresZero) {
     EXPECT_EQ(spectrum.GetValueAt(1000, 0), 0.0F);
     EXPECT_FALSE(spectrum.ScanBandActivity({0, 70, {50, 200}, 0.01, 0.5, true}).endMs);
   }
-}
-
-TEST(Spectrum, ARecycledMatrixStartsAsZeros) {
-  const MatrixRecycler recycler;
-  const float* memory = DrawnSpectrum(4, [](int, int) { return 1; })->values().data();
-  SpectrumObj next;
-  EXPECT_THAT(next.AllocateFrames(DrawnSpectrum::kBins, 3), testing::Each(0.0F));
-  EXPECT_EQ(next.values().data(), memory);
 }
 
 TEST(Spectrum, FoldsIntoTheMaximaOfFortyBands) {
