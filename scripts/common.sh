@@ -32,5 +32,7 @@ build() {
   say "Building $preset $*"
   [ -f "$root/build/$preset/build.ninja" ] ||
     cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
-  cmake --build "$root/build/$preset" ${1:+--target "$@"} -- --quiet >&2
+  local targets=()
+  [ $# = 0 ] || targets=(--target "$@")
+  cmake --build "$root/build/$preset" "${targets[@]}" -- --quiet >&2
 }
