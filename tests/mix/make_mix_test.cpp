@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "library/records/analysis_distance.h"
 #include "mix/mix_fixtures.h"
+#include "mix/ordering/order_songs.h"
 #include "mix/runs/remix_seeds.h"
 #include "mix/runs/similar_songs.h"
 
@@ -37,6 +38,7 @@ TEST(Mix, WithoutVarietyIsTheNearestSongsByBruteForce) {
   for (const int styleWeight : {0, 20, 100, 200}) {
     for (const int index : {0, 311, 599}) {
       Song* seed = library->songs()[index];
+      ASSERT_TRUE(seed->getProfile()) << "the weighted ranking needs one";
       std::multimap<double, Song*> ranked;
       for (Song* song : library->songs())
         ranked.emplace(distanceByDefinition(*seed, *song, styleWeight), song);
@@ -62,6 +64,11 @@ TEST(Mix, EqualDistancesKeepLibraryOrderAndTheHopelessAreDropped) {
 
 void expectKeepsTheRules(const Songs& mix, const MixRules& rules) {
   EXPECT_LE(totalSize(rules.size.unit, mix), limitInBaseUnits(rules.size));
+  for (int order = 0; order <= 5; ++order) {
+    Songs ordered = mix;
+    orderSongs(ordered, SongOrder{order});
+    EXPECT_TRUE(std::ranges::is_permutation(ordered, mix)) << order;
+  }
   for (std::size_t i = 0; i < mix.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_NE(*mix[i]->fingerprint(), *mix[j]->fingerprint());
