@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "library/records/analysis_distance.h"
+#include "library/records/song_order.h"
 #include "mix/mix_fixtures.h"
 #include "mix/ordering/order_songs.h"
 #include "mix/runs/remix_seeds.h"
@@ -72,6 +73,7 @@ void expectKeepsTheRules(const Songs& mix, const MixRules& rules) {
   for (std::size_t i = 0; i < mix.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_NE(*mix[i]->fingerprint(), *mix[j]->fingerprint());
+      EXPECT_FALSE(isSameTitleAndArtist(*mix[i], *mix[j]));
       if (mix[i]->artist() != mix[j]->artist()) continue;
       const auto between = static_cast<std::int64_t>(i - j - 1);
       EXPECT_GE(between * sizeIn(rules.artistGap.unit, *mix[i]), limitInBaseUnits(rules.artistGap));
@@ -88,8 +90,12 @@ TEST(Mix, KeepsItsRulesOverRandomLibrariesSettingsAndEdits) {
     seedRandom(round);
     const auto library = generateLibrary(40 + below(300), round);
     const auto anySong = [&] { return library->songs()[below(library->songs().size())]; };
-    for (int twin = 0; twin < 20; ++twin)
+    for (int twin = 0; twin < 20; ++twin) {
       anySong()->setFingerprint(Fingerprint(*anySong()->fingerprint()));
+      // Neighbours in pairs share their artist.
+      const std::size_t named = below(library->songs().size() & ~std::size_t{1});
+      library->songs()[named ^ 1]->setTitle(library->songs()[named]->title());
+    }
 
     const MixRules rules{{below(90), MixSizeUnit{below(3)}}, {below(7), MixSizeUnit{below(3)}}};
     Songs seeds(1 + below(4));
