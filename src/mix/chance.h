@@ -15,6 +15,19 @@ inline std::size_t randomIndex(std::size_t count) {
   return std::min(static_cast<std::size_t>(randomUnit() * static_cast<double>(count)), count - 1);
 }
 
+// The same, where the rare draw of 1 gives 0 rather than the last.
+inline std::size_t randomIndexWrapping(std::size_t count) {
+  const auto index = static_cast<std::size_t>(randomUnit() * static_cast<double>(count));
+  return index < count ? index : 0;
+}
+
+// The chain ordering's draw, from a range just short of `count`.
+inline std::size_t randomChainPosition(std::size_t count) {
+  constexpr double kShortfall = 0.00001;
+  const double range = static_cast<double>(count) - kShortfall;
+  return std::min(static_cast<std::size_t>(randomUnit() * range), count - 1);
+}
+
 // Fisher-Yates. Each step takes two draws, because a list may be longer than one draw can count.
 template <class Range>
 void shuffle(Range&& range) {

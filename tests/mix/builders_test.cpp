@@ -5,6 +5,7 @@
 #include "mix/builders/journey_mix.h"
 #include "mix/builders/similar_groups.h"
 #include "mix/builders/transition_mix.h"
+#include "mix/distances/distance.h"
 #include "mix/mix_fixtures.h"
 
 namespace velmora {
@@ -73,6 +74,8 @@ TEST_F(Groups, SimilarArtistsAndAlbumsComeNearestFirst) {
   const Songs line = addLine(plain, 30);
   EXPECT_EQ(songListDistance(Songs{line[0], line[20]}, Songs{line[1], line[17], line[29]}, 20),
             analysisDistanceSquared(*line[17], *line[20]));
+  EXPECT_EQ(songListDistance(Songs{line[0]}, {}, 20), kMissingProfileDistance);
+  EXPECT_EQ(songListDistance({}, Songs{line[0]}, 20), kMissingProfileDistance);
 }
 
 TEST_F(Groups, ItemMixesDrawFromTheAddedCollections) {

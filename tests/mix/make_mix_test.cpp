@@ -6,7 +6,10 @@
 #include <set>
 
 #include "core/random.h"
+#include "library/records/analysis_distance.h"
+#include "library/records/song_order.h"
 #include "mix/mix_fixtures.h"
+#include "mix/ordering/order_songs.h"
 #include "mix/runs/remix_seeds.h"
 #include "mix/runs/similar_songs.h"
 
@@ -36,6 +39,7 @@ TEST(Mix, WithoutVarietyIsTheNearestSongsByBruteForce) {
   for (const int styleWeight : {0, 20, 100, 200}) {
     for (const int index : {0, 311, 599}) {
       Song* seed = library->songs()[index];
+      ASSERT_TRUE(seed->getProfile()) << "the weighted ranking needs one";
       std::multimap<double, Song*> ranked;
       for (Song* song : library->songs())
         ranked.emplace(distanceByDefinition(*seed, *song, styleWeight), song);
@@ -61,9 +65,15 @@ TEST(Mix, EqualDistancesKeepLibraryOrderAndTheHopelessAreDropped) {
 
 void expectKeepsTheRules(const Songs& mix, const MixRules& rules) {
   EXPECT_LE(totalSize(rules.size.unit, mix), limitInBaseUnits(rules.size));
+  for (int order = 0; order <= 5; ++order) {
+    Songs ordered = mix;
+    orderSongs(ordered, SongOrder{order});
+    EXPECT_TRUE(std::ranges::is_permutation(ordered, mix)) << order;
+  }
   for (std::size_t i = 0; i < mix.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_NE(*mix[i]->fingerprint(), *mix[j]->fingerprint());
+      EXPECT_FALSE(isSameTitleAndArtist(*mix[i], *mix[j]));
       if (mix[i]->artist() != mix[j]->artist()) continue;
       const auto between = static_cast<std::int64_t>(i - j - 1);
       EXPECT_GE(between * sizeIn(rules.artistGap.unit, *mix[i]), limitInBaseUnits(rules.artistGap));
@@ -80,8 +90,12 @@ TEST(Mix, KeepsItsRulesOverRandomLibrariesSettingsAndEdits) {
     seedRandom(round);
     const auto library = generateLibrary(40 + below(300), round);
     const auto anySong = [&] { return library->songs()[below(library->songs().size())]; };
-    for (int twin = 0; twin < 20; ++twin)
+    for (int twin = 0; twin < 20; ++twin) {
       anySong()->setFingerprint(Fingerprint(*anySong()->fingerprint()));
+      // Neighbours in pairs share their artist.
+      const std::size_t named = below(library->songs().size() & ~std::size_t{1});
+      library->songs()[named ^ 1]->setTitle(library->songs()[named]->title());
+    }
 
     const MixRules rules{{below(90), MixSizeUnit{below(3)}}, {below(7), MixSizeUnit{below(3)}}};
     Songs seeds(1 + below(4));

@@ -36,7 +36,7 @@ Song* chooseDuplicateKeeper(Songs group) {
   keepHighest(group, [](const Song* song) { return song->bitrate; });
   dropCompilationsOfKnownArtists(group);
   keepHighest(group, albumSize);
-  return group[randomIndex(group.size())];
+  return group[randomIndexWrapping(group.size())];
 }
 
 std::vector<bool> markFingerprintDuplicates(SongSpan songs) {

@@ -31,7 +31,7 @@ class Chain {
 
   void startAtRandom() {
     if (isLocked(0)) return;
-    const std::size_t start = randomIndex(list_.size());
+    const std::size_t start = randomChainPosition(list_.size());
     if (!isLocked(start)) std::swap(list_[0], list_[start]);
   }
 
@@ -48,7 +48,7 @@ class Chain {
   void improve() {
     int idleRounds = 0;
     for (int round = 0; round < kMostImprovements && idleRounds < kMostIdleRounds; ++round) {
-      const bool changed = improveOnce() || swapToBestPosition(randomIndex(list_.size()));
+      const bool changed = improveOnce() || swapToBestPosition(randomChainPosition(list_.size()));
       idleRounds = changed ? 0 : idleRounds + 1;
     }
   }

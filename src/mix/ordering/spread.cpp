@@ -42,7 +42,7 @@ class SpreadWalk {
     double nearSum = 0;
     int nearCount = 0;
     std::size_t untried = left.size();
-    std::size_t index = randomIndex(untried);
+    std::size_t index = randomIndexWrapping(untried);
     for (int tries = 0; untried > 1 && tries < kTriesPerPass; ++tries) {
       if (!last_) return {index, true};
       const double distance = analysisDistanceSquared(*last_, *left[index]);
@@ -53,7 +53,7 @@ class SpreadWalk {
         return {index, true};
       }
       std::swap(left[index], left[--untried]);
-      index = randomIndex(untried);
+      index = randomIndexWrapping(untried);
     }
     threshold_ = nearCount > 0 ? nearSum / nearCount : threshold_ * kThresholdDecay;
     return {index, false};
