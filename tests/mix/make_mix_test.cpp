@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/random.h"
+#include "library/records/analysis_distance.h"
 #include "mix/mix_fixtures.h"
 #include "mix/runs/remix_seeds.h"
 #include "mix/runs/similar_songs.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "library/records/analysis_distance.h"
 #include "mix/chance.h"
 #include "mix/mix_fixtures.h"
 #include "mix/ordering/chain.h"
