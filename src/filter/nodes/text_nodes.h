@@ -29,10 +29,11 @@ inline constexpr int kTextSearchCost = 3;
 inline constexpr int kTextJoinCost = 2;
 
 // Looks for the right text in the left.
-template <NodeLabel kName, bool (*kSearch)(std::string_view text, std::string_view part)>
-class TextSearchNode final : public BinaryNode<TextSearchNode<kName, kSearch>, kTextSearchCost> {
+template <NodeLabel kName, bool (*kSearch)(std::string_view text, std::string_view part),
+          int kCost = kTextSearchCost>
+class TextSearchNode final : public BinaryNode<TextSearchNode<kName, kSearch, kCost>, kCost> {
  public:
-  using BinaryNode<TextSearchNode, kTextSearchCost>::BinaryNode;
+  using BinaryNode<TextSearchNode, kCost>::BinaryNode;
 
   double evalNumber(FilterContext& context) const override {
     const std::string text = this->left().evalString(context);

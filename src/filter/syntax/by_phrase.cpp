@@ -18,6 +18,11 @@ struct ArtistTypeWord {
 constexpr ArtistTypeWord kArtistTypeWords[] = {
     {"men", 2}, {"women", 3}, {"groups", 10}, {"collaborations", 20}};
 
+// Weighs 3 more than "artist contains X", so that it goes before the rest of a phrase of equal
+// weight. Its copies weigh the same.
+constexpr int kArtistNameCost = kTextSearchCost + 3;
+using ArtistNameContainsNode = TextSearchNode<"icontains", containsNoCase, kArtistNameCost>;
+
 const ArtistTypeWord* artistTypeNamedBy(const ExprNode& text) {
   if (!text.isConstant(false)) return nullptr;
   return findWord(kArtistTypeWords, FilterContext(nullptr).evaluateString(text));
@@ -30,8 +35,8 @@ ExprPtr makeByNode(ExprPtr text) {
     return std::make_unique<EqualNode>(std::make_unique<ArtistTypeNode>(),
                                        makeConstNode(type->typeCode));
   }
-  return std::make_unique<IContainsNode>(std::make_unique<SongFieldNode>(FilterField::artist),
-                                         std::move(text));
+  return std::make_unique<ArtistNameContainsNode>(
+      std::make_unique<SongFieldNode>(FilterField::artist), std::move(text));
 }
 
 }  // namespace velmora

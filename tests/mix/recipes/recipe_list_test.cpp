@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "mix/recipes/recipe.h"
+#include "mix/runs/mix_context.h"
+#include "support/library_builder.h"
+
 namespace velmora {
 namespace {
 
@@ -25,6 +29,19 @@ TEST(RecipeList, ReadsElementsThatFollowEachOtherDirectly) {
   EXPECT_TRUE(list.findRecipe(L"b")->shouldBlend()) << "the later distance counts";
   EXPECT_FALSE(list.findRecipe(L"A")->shouldBlend());
   EXPECT_EQ(list.findRecipe(L"a"), nullptr);
+}
+
+TEST(RecipeList, TheLastNestedDistanceIsTheOneKept) {
+  RecipeList list;
+  reportsOfLoading(list, R"(<recipe name="R"><spice type="associations">)"
+                         R"(<spice type="fixed" distance="5"/><spice type="variety"/>)"
+                         R"(<spice type="fixed" distance="7"/><spice type="variety"/>)"
+                         R"(</spice></recipe>)");
+  Library library;
+  Song& song = addSong(library);
+  MixContext context(library);
+  const SpiceRun run{context, library, RunKind::mix};
+  EXPECT_EQ(list.findRecipe(L"R")->distanceForSeed(run, song)->distance(song), 7);
 }
 
 TEST(RecipeList, ReportsEachFaultAndKeepsTheRecipe) {
