@@ -28,6 +28,15 @@ class FirstRun : public PluginFixture {
     waitUntil("half the progress bar", [&] { return SendMessageA(bar, PBM_GETPOS, 0, 0) == 50; });
   }
 
+  // With the wizard done, against a server that never answers.
+  void startWithStalledServer(const LookupServer& server,
+                              std::vector<Track> database = collection()) {
+    server.setFault("stall");
+    useServer(server);
+    home_.setSetting("showWelcome", "0");
+    start(std::move(database));
+  }
+
   int analysedSongs() {
     return static_cast<int>(std::ranges::count_if(
         collection(), [&](const Track& song) { return isMixable(player(), song.file); }));
@@ -122,10 +131,7 @@ TEST_F(FirstRun, ThePassResumesWhenTheUserThinksBetterOfCancelling) {
 
 TEST_F(FirstRun, ProcessingIsSuspendedAndResumed) {
   const LookupServer server;
-  server.setFault("stall");
-  useServer(server);
-  home_.setSetting("showWelcome", "0");
-  start();
+  startWithStalledServer(server);
   pressProcessingButton();
   waitForStatus("Validating... 14 tracks left");
   player().sendRecords({collection().front()});
@@ -144,10 +150,7 @@ TEST_F(FirstRun, ProcessingIsSuspendedAndResumed) {
 
 TEST_F(FirstRun, SuspendingDuringTheSynchronisationEndsTheRun) {
   const LookupServer server;
-  server.setFault("stall");
-  useServer(server);
-  home_.setSetting("showWelcome", "0");
-  start(generateTracks(20'000));
+  startWithStalledServer(server, generateTracks(20'000));
   player().act([view = player().openView()](Host&) {
     for (int click = 0; click < 2; ++click) SendMessageA(view, WM_COMMAND, IDC_VIEW_PROCESSING, 0);
   });
@@ -171,6 +174,24 @@ TEST_F(FirstRun, QuittingDuringProcessingKeepsWhatWasDone) {
   startProcessing(player());
   waitForProcessing(player());
   EXPECT_EQ(analysedSongs(), kMixableSongs);
+}
+
+TEST_F(FirstRun, QuittingDuringAStalledLookupNeitherWaitsForTheServerNorLosesTheLibrary) {
+  const LookupServer server;
+  startWithStalledServer(server);
+  pressProcessingButton();
+  waitUntil("a lookup", [&] {
+    const auto counts = server.counts();
+    return counts.directRequests + counts.tunnelRequests > 0;
+  });
+
+  constexpr std::chrono::seconds kNetworkTimeOut{30};
+  const auto before = std::chrono::steady_clock::now();
+  player().quit();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, kNetworkTimeOut / 2);
+
+  start();
+  EXPECT_EQ(player().songStatus(collection().front().file), "To be analyzed");
 }
 
 }  // namespace
