@@ -149,6 +149,9 @@ TEST_F(RealTools, MutagenReadsWhatWeWriteAndTheAudioIsUnchanged) {
     SCOPED_TRACE(native(name));
     const std::string audio = decoded(name);
     ID3Reader tags = open(name);
+    const std::string title =
+        mutagen("t = mutagen.File(path).tags; print(t and t.get('TIT2') or '')", name);
+    EXPECT_EQ(wideToUtf8(tags.getTitle()) + '\n', title);
     tags.setTitle(L"Caf\u00E9 \xD83C\xDFB5");
     tags.setComment(L"\u66F2");
     tags.setAnalysisData("Lumatrelle Data\0QUJD"s);
