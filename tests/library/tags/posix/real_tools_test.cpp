@@ -64,7 +64,8 @@ TEST_F(RealTools, StreamFactsAgreeWithMutagen) {
                                             {{"-b", "192"}, true},  // with an Info header
                                             {{"-V", "4"}, true},
                                             {{"-t", "-b", "64", "--resample", "22.05"}, false},
-                                            {{"-V", "4", "--resample", "24", "-m", "m"}, true}};
+                                            {{"-V", "4", "--resample", "24", "-m", "m"}, true},
+                                            {{"-t", "-V", "2"}, true}};  // without a Xing header
   for (const auto& [options, vbr] : cases) {
     SCOPED_TRACE(testing::PrintToString(options));
     lame(L"a.mp3", options);
