@@ -209,6 +209,8 @@ TEST_F(ID3Writing, AFileThatASaveCouldDamageIsLeftAlone) {
       {"unsynchronised", id3Tag(oldTitle_, 3, 0, 0x80) + audio_},
       {"footer", id3Tag(oldTitle_, 4, 0, 0x10) + audio_},
       {"compressed", id3Tag(id3TextFrame("TT2", "Old"), 2, 0, 0x40) + audio_},
+      {"extended header overruns",
+       id3Tag("\x7F\x7F\x7F\x7F\1\0"s + oldTitle_, 4, 0, 0x40) + audio_},
       {"future version", id3Tag(oldTitle_, 5) + audio_},
       {"cut off", id3Tag(oldTitle_, 3, 5000).substr(0, 100)},
       {"frame overruns", id3Tag(oldTitle_ + foreign_.substr(0, 15)) + audio_},

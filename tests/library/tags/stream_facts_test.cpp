@@ -1,5 +1,6 @@
 #include "library/tags/id3/mp3_clip.h"
 #include "library/tags/mpeg/mpeg_stream.h"
+#include "platform/file_system.h"
 #include "song_fixture.h"
 #include "support/memory_source.h"
 

@@ -32,6 +32,11 @@ TEST_F(WaveSamples, AreReadUpToTheLimit) {
   EXPECT_EQ(load(file, 250), ramp_);
   EXPECT_EQ(load(file, 100), rampOf(1600));
   EXPECT_EQ(load(waveFile(ramp_, 1, 8000), 100), rampOf(800));
+
+  // What lies beyond the limit is not even counted, so a long song costs no more memory.
+  WaveReader reader;
+  ASSERT_TRUE(reader.open(put(file, L"a.wav"), 100));
+  EXPECT_EQ(reader.getSampleCount(), 1600);
 }
 
 TEST_F(WaveSamples, AShortFileYieldsWhatIsThere) {

@@ -64,7 +64,8 @@ TEST_F(RealTools, StreamFactsAgreeWithMutagen) {
                                             {{"-b", "192"}, true},  // with an Info header
                                             {{"-V", "4"}, true},
                                             {{"-t", "-b", "64", "--resample", "22.05"}, false},
-                                            {{"-V", "4", "--resample", "24", "-m", "m"}, true}};
+                                            {{"-V", "4", "--resample", "24", "-m", "m"}, true},
+                                            {{"-t", "-V", "2"}, true}};  // without a Xing header
   for (const auto& [options, vbr] : cases) {
     SCOPED_TRACE(testing::PrintToString(options));
     lame(L"a.mp3", options);
@@ -84,23 +85,13 @@ TEST_F(RealTools, StreamFactsAgreeWithMutagen) {
   }
 }
 
-TEST_F(RealTools, TagsOfEveryVersionAndEncodingAreRead) {
-  const auto expectTags = [&](std::wstring_view name, std::wstring_view title) {
-    const ID3Reader tags = open(name);
-    EXPECT_EQ(tags.getTitle(), title) << native(name);
-    EXPECT_EQ(tags.getGenre(), L"Jazz") << native(name);
-    EXPECT_EQ(tags.getTrackNumber(), 5) << native(name);
-    EXPECT_EQ(tags.getDurationSeconds(), kSeconds) << native(name);
-  };
+TEST_F(RealTools, TagsOfEveryVersionAndEncodingAreReadAsMutagenReadsThem) {
   lame(L"v1.mp3", {"--id3v1-only", "--tt", "Plain", "--tg", "Jazz", "--tn", "5"});
-  expectTags(L"v1.mp3", L"Plain");
   for (const std::string version : {"3", "4"}) {
-    const std::wstring name = latin1ToWide("ffmpeg" + version + ".mp3");
-    ffmpeg(name, {"-id3v2_version", version, "-metadata", "title=Caf\u00E9 \u66F2", "-metadata",
-                  "genre=Jazz", "-metadata", "track=5/9"});
-    expectTags(name, L"Caf\u00E9 \u66F2");
+    ffmpeg(latin1ToWide("ffmpeg" + version + ".mp3"),
+           {"-id3v2_version", version, "-metadata", "title=Caf\u00E9 \u66F2", "-metadata",
+            "genre=Jazz", "-metadata", "track=5/9", "-metadata", "lyrics=Words"});
   }
-
   mutagen(R"(
 import shutil
 for e, version in enumerate([3, 3, 4, 4]):
@@ -111,11 +102,37 @@ for e, version in enumerate([3, 3, 4, 4]):
   tag.save(shutil.copy(path, path + f'{e}.mp3'), v1=0, v2_version=version)
 )",
           L"v1.mp3");
-  for (int encoding = 0; encoding < 4; ++encoding) {
-    const std::wstring name = L"v1.mp3" + std::to_wstring(encoding) + L".mp3";
-    expectTags(name, encoding == 0 ? L"Caf\u00E9" : L"Caf\u00E9 \xD83C\xDFB5");
-    EXPECT_EQ(open(name).getLyrics(), L"Words");
-    EXPECT_EQ(open(name).getImage().value().bytes, Bytes(300));
+  lame(L"mpeg2.mp3", {"-b", "64", "--resample", "22.05"});
+  const std::string handMade =
+      id3Tag(id3Frame("TT2",
+                      "\1\xFF\xFE"
+                      "C\0a\0f\0\xE9\0"s) +
+                 id3TextFrame("TCO", "(8)") + id3TextFrame("TRK", "5/9") +
+                 id3Frame("ULT", "\0engabout\0Words"s) +
+                 id3Frame("PIC", "\0PNG\3cover\0"s + std::string(300, '\0')),
+             2, 100);
+  put(handMade + readTextFile(folder_.path(L"mpeg2.mp3")), L"v2.2.mp3");
+
+  for (const auto* name : {L"v1.mp3", L"ffmpeg3.mp3", L"ffmpeg4.mp3", L"v1.mp30.mp3",
+                           L"v1.mp31.mp3", L"v1.mp32.mp3", L"v1.mp33.mp3", L"v2.2.mp3"}) {
+    SCOPED_TRACE(native(name));
+    const std::wstring reported = utf8ToWide(mutagen(R"(
+t = mutagen.File(path).tags
+lyrics = t.getall('USLT')
+print(t['TIT2'], t['TCON'].genres[0], t['TRCK'], lyrics[0] if lyrics else '', bool(t.getall('APIC')),
+      sep='|')
+)",
+                                                     name));
+    const ID3Reader tags = open(name);
+    EXPECT_EQ(tags.getTitle() + L'|' + tags.getGenre() + L'|' + tags.getTrackText() + L'|' +
+                  tags.getLyrics() + L'|' + (tags.hasImage() ? L"True" : L"False") + L'\n',
+              reported);
+    EXPECT_TRUE(tags.getTitle().starts_with(L"Caf") || tags.getTitle() == L"Plain");
+    EXPECT_EQ(tags.getGenre(), L"Jazz");
+    EXPECT_EQ(tags.getDurationSeconds(), kSeconds);
+    if (tags.hasImage()) {
+      EXPECT_EQ(tags.getImage()->bytes, Bytes(300));
+    }
   }
 }
 
@@ -133,6 +150,9 @@ TEST_F(RealTools, MutagenReadsWhatWeWriteAndTheAudioIsUnchanged) {
     SCOPED_TRACE(native(name));
     const std::string audio = decoded(name);
     ID3Reader tags = open(name);
+    const std::string title =
+        mutagen("t = mutagen.File(path).tags; print(t and t.get('TIT2') or '')", name);
+    EXPECT_EQ(wideToUtf8(tags.getTitle()) + '\n', title);
     tags.setTitle(L"Caf\u00E9 \xD83C\xDFB5");
     tags.setComment(L"\u66F2");
     tags.setAnalysisData("Lumatrelle Data\0QUJD"s);
