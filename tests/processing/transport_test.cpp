@@ -157,6 +157,15 @@ TEST(Tunnel, RequestCarriesUnescapedBase64) {
             "Host: server\r\nProxy-Authorization: Basic YTpi\r\n\r\n");
 }
 
+TEST(Tunnel, AServerNameCannotAddHeaders) {
+  const CannedWebServer proxy("HTTP/1.0 200 OK\r\n\r\nAAAAAmhp");
+  ServerSettings settings{.host = "server", .proxy = {true, L"127.0.0.1", proxy.port()}};
+  EXPECT_TRUE(exchangeThroughTunnel(bytesOf("hi"), settings, kHttpPort, {}));
+  settings.host = "server\r\nCookie: x";
+  EXPECT_FALSE(exchangeThroughTunnel(bytesOf("hi"), settings, kHttpPort, {}));
+  EXPECT_EQ(proxy.requests().size(), 1u);
+}
+
 TEST(Tunnel, ReplyMustBeWholeAndNoError) {
   const std::string ok = "HTTP/1.1 200 OK\r\n";
   const std::pair<std::string, std::optional<Bytes>> cases[] = {
