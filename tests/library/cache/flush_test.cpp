@@ -7,6 +7,7 @@
 #include "support/captured_log.h"
 #include "support/library_builder.h"
 #include "support/library_checks.h"
+#include "support/test_bytes.h"
 #include "support/test_files.h"
 
 namespace velmora {
