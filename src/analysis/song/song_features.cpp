@@ -7,13 +7,14 @@ double featureValue(const SongObj& song, SongFeature feature) {
   const TempoObj& tempo = song.tempo();
   const SongResults& results = song.results();
   const SectionResults& sections = results.sections;
-  const auto ofMaxEnvelope = [&](double level) {
-    return results.maxEnvelope > 0.0F ? level / results.maxEnvelope : 0.0;
+  // In single precision, as the fields are: stored analyses hold that rounding.
+  const auto ofMaxEnvelope = [&](float level) -> double {
+    return results.maxEnvelope > 0.0F ? level / results.maxEnvelope : 0.0F;
   };
 
   switch (feature) {
     case Feature::tempo: return tempo.tempo();
-    case Feature::meanEnvelopePercent: return ofMaxEnvelope(results.waveform.meanEnvelope) * 100.0;
+    case Feature::meanEnvelopePercent: return ofMaxEnvelope(results.waveform.meanEnvelope * 100.0F);
     case Feature::envelopeRange: return results.waveform.envelopeRange;
     case Feature::lowPerSecond: return tempo.BarStatistics().lowPerSecond;
     case Feature::highPerSecond: return tempo.BarStatistics().highPerSecond;

@@ -111,7 +111,9 @@ double bandChangeScoreOf(const BandChanges& found, double songMs) {
   const int minutes = static_cast<int>(songMs * (1.0 / 60000));
   const auto activeBands = std::ranges::count_if(changesInBand, [&](int n) { return n > minutes; });
   const double fiveSecondSlots = std::trunc(found.scannedBands * songMs * 0.0002);
-  return static_cast<double>(activeBands) * diffSum / fiveSecondSlots;
+  const auto changes = static_cast<double>(found.changes.size());
+  // In this order, for the roundings that stored analyses hold.
+  return static_cast<double>(activeBands) * (changes / fiveSecondSlots) * (diffSum / changes);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/analysis_controls.h"
+#include "analysis/song/song_features.h"
 #include "analysis/song/song_obj.h"
 #include "core/error.h"
 #include "support/drum_track.h"
@@ -56,6 +57,17 @@ TEST_F(Analysis, ValuesAreTheFeaturesScaled) {
   EXPECT_EQ(values[kTempoValue], 3614);
   EXPECT_NEAR(values[kLowestLevelValue], 65534 * 60 / 83.6191 - 32767, 1);
   EXPECT_NEAR(values[kLevelStepsValue], 65534 * (20.0 / 128) / 15.4455 - 32767, 1);
+}
+
+TEST_F(Analysis, EnvelopeSharesAreTakenInSinglePrecision) {
+  SongObj song(drums(5));
+  song.AnalyzeWaveform();
+  const SongResults& results = song.results();
+  ASSERT_GT(results.maxEnvelope, 0);
+  EXPECT_EQ(featureValue(song, SongFeature::medianEnvelopeShare),
+            results.waveform.medianEnvelope / results.maxEnvelope);
+  EXPECT_EQ(featureValue(song, SongFeature::envelopeDeviationShare),
+            results.waveform.envelopeStdDev / results.maxEnvelope);
 }
 
 TEST_F(Analysis, OddClipsGiveAResult) {

@@ -75,7 +75,8 @@ TEST(BandChanges, ThirtySixChangesAnywhereMakeOneGroup) {
   ASSERT_EQ(results.groups.size(), 1);
   EXPECT_EQ(results.groups[0].lengthMs, 60000);
   EXPECT_DOUBLE_EQ(results.changeGroupScore, 180.0 / 10000 * 36 / 2000 / 20 * 10000);
-  EXPECT_DOUBLE_EQ(results.bandChangeScore, 5 * 180.0 / 4000) << "five bands change over 3 times";
+  // Five bands change over 3 times. Taken in these steps the score rounds as stored analyses do.
+  EXPECT_EQ(results.bandChangeScore, 5 * (36 / 4000.0) * (180.0 / 36));
 }
 
 }  // namespace
