@@ -159,7 +159,8 @@ TEST(Spectrum, StepsDivideTheBeat) {
 }
 
 TEST(Semitone, CountsFromTheLowestA) {
-  for (const auto& [hz, semitone] : {std::pair(27.5, 0), {440, 48}, {1500, 69}, {26, -1}}) {
+  for (const auto& [hz, semitone] :
+       {std::pair(27.5, 0), {55, 12}, {440, 48}, {50, 10}, {1500, 69}, {26, -1}, {20, -6}}) {
     EXPECT_EQ(freqToSemitone(hz), semitone) << hz;
   }
 }
