@@ -42,6 +42,23 @@ TEST(Tempo, FindsTheTempoOfClickAndDrumTracks) {
   }
 }
 
+// A metronome with a distinct first beat, and a backbeat, from the slowest tempo to the fastest.
+TEST(Tempo, FindsTheTempoOfMetronomesAndBackbeatsAcrossTheRange) {
+  constexpr std::string_view kFirstBeat = "x...............";
+  constexpr std::string_view kOtherBeats = "....x...x...x...";
+  for (int bpm = 70; bpm <= 170; bpm += 20) {
+    for (const DrumTrack& track :
+         {DrumTrack{.kick = kFirstBeat, .snare = kOtherBeats}, DrumTrack{}}) {
+      DrumTrack played = track;
+      played.bpm = bpm;
+      played.seconds = 60;
+      Searched song(drumSamples(played));
+      if (!song.found) song.tempo.Fallback();
+      EXPECT_NEAR(song.tempo.tempo(), bpm, 0.2) << played.kick << " at " << bpm;
+    }
+  }
+}
+
 TEST(Tempo, FillsOnePatternForEachBar) {
   Searched song(drumSamples({.bpm = 100, .seconds = 24, .kick = "x.....x.x......."}));
   RhythmObj rhythm;
