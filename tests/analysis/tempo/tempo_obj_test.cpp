@@ -59,6 +59,25 @@ TEST(Tempo, FindsTheTempoOfMetronomesAndBackbeatsAcrossTheRange) {
   }
 }
 
+TEST(Tempo, WithoutTrebleOnsetsTheFirstThresholdStandsWithNone) {
+  const Searched song(
+      drumSamples({.bpm = 120, .seconds = 20, .kick = kEveryBeat, .snare = kNever}));
+  ASSERT_TRUE(song.found);
+  EXPECT_EQ(song.tempo.GetResults().sources.highThreshold, 0.05);
+  EXPECT_EQ(song.tempo.BarStatistics().highPerBar, 0.0);
+  EXPECT_EQ(song.tempo.highLevel(), 0.0);
+}
+
+// Too short for a beat to be tracked, it has the slowest tempo; with no whole bar, its onsets per
+// bar are unknown and cannot double that.
+TEST(Tempo, AClipShorterThanABarKeepsItsTempo) {
+  const Searched song(drumSamples({.bpm = 70, .seconds = 2, .kick = kEveryBeat, .snare = kNever}));
+  ASSERT_TRUE(song.found);
+  EXPECT_EQ(song.tempo.tempo(), kMinTempo);
+  EXPECT_EQ(song.tempo.BarStatistics().lowPerBar, 0.0);
+  EXPECT_GT(song.tempo.BarStatistics().lowPerSecond, 0.0);
+}
+
 TEST(Tempo, FillsOnePatternForEachBar) {
   Searched song(drumSamples({.bpm = 100, .seconds = 24, .kick = "x.....x.x......."}));
   RhythmObj rhythm;
