@@ -151,6 +151,12 @@ TEST(Spectrum, StatisticsOfASilentAndARippledFrame) {
   EXPECT_EQ(spectrum->SegmentStatistics(secondFrame).at(0).meanLevel, 2.5);
 }
 
+// Stored statistics were rounded this way; the mean of all cells would end in ...0353.
+TEST(Spectrum, MeanLevelIsTheMeanOfTheFramesMeans) {
+  DrawnSpectrum spectrum(2, [](int frame, int bin) { return 0.3 * (frame + 1) + bin % 7 * 0.013; });
+  EXPECT_EQ(spectrum->ComputeStatistics().meanLevel, 0.4888439989984036);
+}
+
 TEST(Spectrum, StepsDivideTheBeat) {
   const SignalObj signal = monoSignal({}, 22050);
   EXPECT_DOUBLE_EQ(SpectrumObj(signal, 2048, WindowType::none).OverlapForTempo(120),
