@@ -107,9 +107,11 @@ double SpectrumObj::Flatness(int frame, FrequencyBand band) const {
 SpectrumStatistics SpectrumObj::ComputeStatistics() const {
   std::vector<double> centroids;
   std::vector<double> flatnesses;
+  std::vector<double> frameLevels;
   for (int frame = 0; frame < frameCount(); ++frame) {
     centroids.push_back(Centroid(frame, kCentroidTopHz));
     flatnesses.push_back(Flatness(frame, kFlatnessBand));
+    frameLevels.push_back(meanOf(GetFrame(frame)));
   }
 
   SpectrumStatistics statistics;
@@ -117,7 +119,8 @@ SpectrumStatistics SpectrumObj::ComputeStatistics() const {
   statistics.centroidDeviation = sampleDeviation(centroids, statistics.meanCentroid);
   statistics.meanFlatness = meanOf(flatnesses);
   statistics.flatnessDeviation = sampleDeviation(flatnesses, statistics.meanFlatness);
-  statistics.meanLevel = meanOf(values());
+  // The mean of the frames' means, which rounds a little differently from that of all values.
+  statistics.meanLevel = meanOf(frameLevels);
   statistics.maxLevel = highestOf(values());
   statistics.levelDeviation = sampleDeviation(values(), statistics.meanLevel);
   statistics.percentAboveMean = percentAbove(values(), statistics.meanLevel);

@@ -85,7 +85,12 @@ TEST(EllipticalFilter, MeetsItsRippleAndAttenuation) {
 }
 
 TEST(EllipticalFilter, TakesTheOrderItNeedsOrRefuses) {
-  EXPECT_EQ(designEllipticFilter(kFilterRate, {150, 225}).sections.size(), 3U);
+  const auto tempoSections = designEllipticFilter(kFilterRate, {150, 225}).sections;
+  ASSERT_EQ(tempoSections.size(), 3U);
+  for (const EllipticSection& pair : tempoSections) {
+    EXPECT_NE(pair.z2, 0.0F);
+    EXPECT_NE(pair.p2, 0.0F);
+  }
 
   const EllipticSection firstOrder = designEllipticFilter(kFilterRate, {150, 300}).sections.at(2);
   EXPECT_EQ(firstOrder.z1, 1.0F);

@@ -151,6 +151,12 @@ TEST(Spectrum, StatisticsOfASilentAndARippledFrame) {
   EXPECT_EQ(spectrum->SegmentStatistics(secondFrame).at(0).meanLevel, 2.5);
 }
 
+// Stored statistics were rounded this way; the mean of all cells would end in ...0353.
+TEST(Spectrum, MeanLevelIsTheMeanOfTheFramesMeans) {
+  DrawnSpectrum spectrum(2, [](int frame, int bin) { return 0.3 * (frame + 1) + bin % 7 * 0.013; });
+  EXPECT_EQ(spectrum->ComputeStatistics().meanLevel, 0.4888439989984036);
+}
+
 TEST(Spectrum, StepsDivideTheBeat) {
   const SignalObj signal = monoSignal({}, 22050);
   EXPECT_DOUBLE_EQ(SpectrumObj(signal, 2048, WindowType::none).OverlapForTempo(120),
@@ -159,7 +165,8 @@ TEST(Spectrum, StepsDivideTheBeat) {
 }
 
 TEST(Semitone, CountsFromTheLowestA) {
-  for (const auto& [hz, semitone] : {std::pair(27.5, 0), {440, 48}, {1500, 69}, {26, -1}}) {
+  for (const auto& [hz, semitone] :
+       {std::pair(27.5, 0), {55, 12}, {440, 48}, {50, 10}, {1500, 69}, {26, -1}, {20, -6}}) {
     EXPECT_EQ(freqToSemitone(hz), semitone) << hz;
   }
 }

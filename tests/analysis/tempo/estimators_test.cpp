@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "analysis/tempo/beat_tracker.h"
 #include "analysis/tempo/interval_tempo.h"
 #include "support/signal_builder.h"
@@ -12,8 +14,9 @@ using testing::FieldsAre;
 
 // An even level with a spike at each of the given milliseconds, which are also its frames.
 struct Spikes {
-  Spikes(const std::vector<int>& timesMs, int lengthMs) : peaks(signal) {
+  Spikes(const std::vector<int>& timesMs, int lengthMs, int silentMs = 0) : peaks(signal) {
     Samples samples(lengthMs, 10);
+    std::fill_n(samples.begin(), silentMs, 0);
     for (const int ms : timesMs) samples[ms] = 1000;
     signal = monoSignal(samples, 1000);
     peaks.SetSignal(signal);
@@ -48,8 +51,9 @@ TEST(BeatTracker, TempoIsMeasuredBetweenTheHitsAndPhaseRewoundToTheFirstBar) {
   EXPECT_NEAR(bars.tempo, 240000.0 / 1990, 1e-9);
   EXPECT_NEAR(bars.phaseMs, 710, 1);
 
-  const TrackedTempo tooShort = BeatTracker(Spikes({300}, 1000).peaks).TrackTempo();
-  EXPECT_THAT(tooShort, FieldsAre(FieldsAre(kMinTempo, 0, 4), 0));
+  // Without a single hit the bars start where the sound does.
+  const TrackedTempo tooShort = BeatTracker(Spikes({300}, 1000, 250).peaks).TrackTempo();
+  EXPECT_THAT(tooShort, FieldsAre(FieldsAre(kMinTempo, 250, 4), 0));
 }
 
 TEST(IntervalTempo, CommonestIntervalIsFoldedIntoTheRange) {

@@ -42,6 +42,42 @@ TEST(Tempo, FindsTheTempoOfClickAndDrumTracks) {
   }
 }
 
+// A metronome with a distinct first beat, and a backbeat, from the slowest tempo to the fastest.
+TEST(Tempo, FindsTheTempoOfMetronomesAndBackbeatsAcrossTheRange) {
+  constexpr std::string_view kFirstBeat = "x...............";
+  constexpr std::string_view kOtherBeats = "....x...x...x...";
+  for (int bpm = 70; bpm <= 170; bpm += 20) {
+    for (const DrumTrack& track :
+         {DrumTrack{.kick = kFirstBeat, .snare = kOtherBeats}, DrumTrack{}}) {
+      DrumTrack played = track;
+      played.bpm = bpm;
+      played.seconds = 60;
+      Searched song(drumSamples(played));
+      if (!song.found) song.tempo.Fallback();
+      EXPECT_NEAR(song.tempo.tempo(), bpm, 0.2) << played.kick << " at " << bpm;
+    }
+  }
+}
+
+TEST(Tempo, WithoutTrebleOnsetsTheFirstThresholdStandsWithNone) {
+  const Searched song(
+      drumSamples({.bpm = 120, .seconds = 20, .kick = kEveryBeat, .snare = kNever}));
+  ASSERT_TRUE(song.found);
+  EXPECT_EQ(song.tempo.GetResults().sources.highThreshold, 0.05);
+  EXPECT_EQ(song.tempo.BarStatistics().highPerBar, 0.0);
+  EXPECT_EQ(song.tempo.highLevel(), 0.0);
+}
+
+// Too short for a beat to be tracked, it has the slowest tempo; with no whole bar, its onsets per
+// bar are unknown and cannot double that.
+TEST(Tempo, AClipShorterThanABarKeepsItsTempo) {
+  const Searched song(drumSamples({.bpm = 70, .seconds = 2, .kick = kEveryBeat, .snare = kNever}));
+  ASSERT_TRUE(song.found);
+  EXPECT_EQ(song.tempo.tempo(), kMinTempo);
+  EXPECT_EQ(song.tempo.BarStatistics().lowPerBar, 0.0);
+  EXPECT_GT(song.tempo.BarStatistics().lowPerSecond, 0.0);
+}
+
 TEST(Tempo, FillsOnePatternForEachBar) {
   Searched song(drumSamples({.bpm = 100, .seconds = 24, .kick = "x.....x.x......."}));
   RhythmObj rhythm;
