@@ -25,7 +25,8 @@ class SocketLibrary {
   SocketLibrary();
   SocketLibrary(const SocketLibrary&) = delete;
   SocketLibrary& operator=(const SocketLibrary&) = delete;
-  ~SocketLibrary();
+  // Windows' library is released here; the POSIX one needs nothing.
+  ~SocketLibrary();  // NOLINT(performance-trivially-destructible)
 
   bool started() const { return started_; }
 
@@ -79,6 +80,6 @@ std::optional<std::uint32_t> parseDottedAddress(const std::string& text);
 
 // The first address that the system's resolver knows for `name`. On Windows a stop request ends
 // the wait at once; elsewhere the resolver has to answer first.
-std::optional<std::uint32_t> lookUpHostName(const std::string& name, std::stop_token stop);
+std::optional<std::uint32_t> lookUpHostName(const std::string& name, const std::stop_token& stop);
 
 }  // namespace velmora

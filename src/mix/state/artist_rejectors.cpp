@@ -1,5 +1,7 @@
 #include "mix/state/artist_rejectors.h"
 
+#include <ranges>
+
 #include "core/text/no_case.h"
 #include "library/records/artist.h"
 
@@ -34,8 +36,8 @@ Rejection DuplicateArtistProfileRejector::reject(ProfileMixState& state, const M
   const Artist* artist = candidate.getObject<Artist>();
   if (!artist) return Rejection::none;
 
-  for (auto item = state.accepted().rbegin(); item != state.accepted().rend(); ++item) {
-    const Artist* earlier = (*item)->getObject<Artist>();
+  for (const auto& item : std::views::reverse(state.accepted())) {
+    const Artist* earlier = item->getObject<Artist>();
     if (!earlier) break;
     if (hasSameIdOrName(*earlier, *artist)) return Rejection::deferrable;
   }

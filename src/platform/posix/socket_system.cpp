@@ -27,7 +27,7 @@ bool socket_system::waitFor(Handle handle, SocketEvent event, std::chrono::milli
   return ::poll(&watch, 1, static_cast<int>(time.count())) > 0;
 }
 
-std::optional<std::uint32_t> lookUpHostName(const std::string& name, std::stop_token stop) {
+std::optional<std::uint32_t> lookUpHostName(const std::string& name, const std::stop_token& stop) {
   addrinfo wanted{};
   wanted.ai_family = AF_INET;
   wanted.ai_socktype = SOCK_STREAM;

@@ -63,7 +63,7 @@ bool socket_system::waitFor(Handle handle, SocketEvent event, std::chrono::milli
 }
 
 // The lookup runs on a thread of Winsock's own, so abandoning it leaves none of our code running.
-std::optional<std::uint32_t> lookUpHostName(const std::string& name, std::stop_token stop) {
+std::optional<std::uint32_t> lookUpHostName(const std::string& name, const std::stop_token& stop) {
   struct Lookup {
     SocketLibrary library;
     HostEntryBuffer entry;

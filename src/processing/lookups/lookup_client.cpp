@@ -62,6 +62,7 @@ class Batch {
 template <typename Record>
 std::vector<std::wstring> namesOf(const std::vector<Record*>& records) {
   std::vector<std::wstring> names;
+  names.reserve(records.size());
   for (const Record* record : records) names.push_back(record->name());
   return names;
 }

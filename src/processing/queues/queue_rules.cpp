@@ -1,6 +1,7 @@
 #include "processing/queues/queue_rules.h"
 
 #include <cstdint>
+#include <ranges>
 
 #include "platform/clock.h"
 #include "processing/lookups/lookup_client.h"
@@ -63,9 +64,8 @@ void QueueRules::queueSong(Song& song) {
 }
 
 void QueueRules::stuffQueue(const Library& library, const RunOptions& options) {
-  const auto& songs = library.songs();
-  for (auto position = songs.rbegin(); position != songs.rend(); ++position) {
-    Song& song = **position;
+  for (Song* const listed : std::views::reverse(library.songs())) {
+    Song& song = *listed;
     if (song.has(SongFlag::unanalyzable)) continue;
     const auto queue = isExcludedBy(options.exclude, library, song) ? std::nullopt : queueFor(song);
     if (queue && (!options.lookupsOnly || queue == SongQueue::nameLookup)) {

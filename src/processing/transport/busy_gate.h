@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <utility>
 
 namespace velmora {
 
@@ -21,7 +22,7 @@ class BusyGate {
   // Null when the gate stays taken for `wait`, or until a stop is requested.
   Pass enter(std::chrono::milliseconds wait, std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    if (!released_.wait_for(lock, stop, wait, [this] { return !busy_; })) return nullptr;
+    if (!released_.wait_for(lock, std::move(stop), wait, [this] { return !busy_; })) return nullptr;
     busy_ = true;
     return Pass(this);
   }

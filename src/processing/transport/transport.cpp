@@ -8,7 +8,7 @@
 namespace velmora {
 
 std::optional<Payload> Transport::talkToServerTransport(std::span<const std::uint8_t> request,
-                                                        std::stop_token stop) noexcept try {
+                                                        const std::stop_token& stop) noexcept try {
   reach(TraceStep::awaitGate);
   const auto pass = gate_.enter(policy_.gateWait, stop);
   const ServerSettings settings = settings_.snapshot();
@@ -53,7 +53,7 @@ std::optional<Payload> Transport::fallBackToTunnel(std::span<const std::uint8_t>
   return reply;
 }
 
-bool Transport::getConnection(bool force, std::stop_token stop) {
+bool Transport::getConnection(bool force, const std::stop_token& stop) {
   const auto pass = gate_.enter(policy_.gateWait, stop);
   const ServerSettings settings = settings_.snapshot();
   if (!pass || settings.proxy.enabled) return false;

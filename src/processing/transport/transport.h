@@ -38,11 +38,11 @@ class Transport {
   // The reply's payload; nothing on any failure. The first direct request that fails is repeated
   // through the server's own tunnel, which becomes the proxy if it answers.
   std::optional<Payload> talkToServerTransport(std::span<const std::uint8_t> request,
-                                               std::stop_token stop = {}) noexcept;
+                                               const std::stop_token& stop = {}) noexcept;
 
   // Opens the direct connection ahead of a request; false in tunnel mode. `force` connects even
   // while the server is switched off or a failed connect is recent.
-  bool getConnection(bool force, std::stop_token stop = {});
+  bool getConnection(bool force, const std::stop_token& stop = {});
 
   // Never waits: a request that is travelling finishes first and closes the connection after it.
   void closeConnection();

@@ -1,5 +1,7 @@
 #include "mix/recipes/rejectors/bumper_spice.h"
 
+#include <ranges>
+
 #include "core/text/numbers.h"
 
 namespace velmora {
@@ -37,8 +39,8 @@ class BumperSpice::BumperInserter final : public SongRejector {
   }
 
   Song* pickAvoiding(const Songs& latest) {
-    for (auto song = library_.songs().rbegin(); song != library_.songs().rend(); ++song) {
-      if (!contains(latest, *song) && isBumper(**song)) return *song;
+    for (Song* const song : std::views::reverse(library_.songs())) {
+      if (!contains(latest, song) && isBumper(*song)) return song;
     }
     return nullptr;
   }

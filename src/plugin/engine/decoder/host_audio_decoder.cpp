@@ -23,8 +23,10 @@ HostDecoder* createPlayersDecoder(DecoderKind kind) {
 std::size_t sampleLimit(const DecoderInfo& format, int maxMs) {
   constexpr double kMost = std::numeric_limits<int>::max();
   if (maxMs < 0) return static_cast<std::size_t>(kMost);
-  const auto channelSeconds = static_cast<double>(std::int64_t{format.channels} * maxMs / 1000);
-  return static_cast<std::size_t>(std::min(channelSeconds * format.sampleRate, kMost));
+  // Whole channel-seconds first, in integers: the limit has always been counted so.
+  const std::int64_t channelSeconds = std::int64_t{format.channels} * maxMs / 1000;
+  const double samples = static_cast<double>(channelSeconds) * format.sampleRate;
+  return static_cast<std::size_t>(std::min(samples, kMost));
 }
 
 bool readSignal(SignalObj& signal, DecodedStream& stream, int maxMs) {
