@@ -21,12 +21,12 @@ bool isReservedAsInvalid(std::string_view host) {
 }  // namespace
 
 std::optional<SocketAddress> resolveAddress(const std::string& host, int port,
-                                            std::stop_token stop) {
+                                            const std::stop_token& stop) {
   if (port < 1 || port > std::numeric_limits<std::uint16_t>::max()) return std::nullopt;
   // Winsock takes an empty name for this machine's own.
   if (host.empty() || isReservedAsInvalid(host)) return std::nullopt;
   auto address = parseDottedAddress(host);
-  if (!address) address = lookUpHostName(host, std::move(stop));
+  if (!address) address = lookUpHostName(host, stop);
   if (!address || *address == 0) return std::nullopt;
   return SocketAddress{*address, static_cast<std::uint16_t>(port)};
 }

@@ -26,7 +26,7 @@ struct Patience {
 // that does not exist, or address 0, which would mean this machine. A name under ".invalid" is
 // unknown by definition and costs no query.
 std::optional<SocketAddress> resolveAddress(const std::string& host, int port,
-                                            std::stop_token stop = {});
+                                            const std::stop_token& stop = {});
 
 // A TCP socket whose every wait is bounded by a Patience.
 class Socket {

@@ -1,7 +1,5 @@
 #include "mix/state/artist_rejectors.h"
 
-#include <ranges>
-
 #include "core/text/no_case.h"
 #include "library/records/artist.h"
 
@@ -36,8 +34,9 @@ Rejection DuplicateArtistProfileRejector::reject(ProfileMixState& state, const M
   const Artist* artist = candidate.getObject<Artist>();
   if (!artist) return Rejection::none;
 
-  for (const auto& item : std::views::reverse(state.accepted())) {
-    const Artist* earlier = item->getObject<Artist>();
+  const auto& accepted = state.accepted();
+  for (std::size_t left = accepted.size(); left > 0; --left) {
+    const Artist* earlier = accepted[left - 1]->getObject<Artist>();
     if (!earlier) break;
     if (hasSameIdOrName(*earlier, *artist)) return Rejection::deferrable;
   }

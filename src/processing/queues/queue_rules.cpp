@@ -1,7 +1,6 @@
 #include "processing/queues/queue_rules.h"
 
 #include <cstdint>
-#include <ranges>
 
 #include "platform/clock.h"
 #include "processing/lookups/lookup_client.h"
@@ -64,8 +63,9 @@ void QueueRules::queueSong(Song& song) {
 }
 
 void QueueRules::stuffQueue(const Library& library, const RunOptions& options) {
-  for (Song* const listed : std::views::reverse(library.songs())) {
-    Song& song = *listed;
+  const auto& songs = library.songs();
+  for (std::size_t left = songs.size(); left > 0; --left) {
+    Song& song = *songs[left - 1];
     if (song.has(SongFlag::unanalyzable)) continue;
     const auto queue = isExcludedBy(options.exclude, library, song) ? std::nullopt : queueFor(song);
     if (queue && (!options.lookupsOnly || queue == SongQueue::nameLookup)) {

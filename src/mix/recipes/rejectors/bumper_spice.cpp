@@ -1,7 +1,5 @@
 #include "mix/recipes/rejectors/bumper_spice.h"
 
-#include <ranges>
-
 #include "core/text/numbers.h"
 
 namespace velmora {
@@ -39,7 +37,9 @@ class BumperSpice::BumperInserter final : public SongRejector {
   }
 
   Song* pickAvoiding(const Songs& latest) {
-    for (Song* const song : std::views::reverse(library_.songs())) {
+    const auto& songs = library_.songs();
+    for (std::size_t left = songs.size(); left > 0; --left) {
+      Song* const song = songs[left - 1];
       if (!contains(latest, song) && isBumper(*song)) return song;
     }
     return nullptr;
