@@ -100,15 +100,20 @@ bool TempoObj::FindTempoByPeaks(WavePeakObj& peaks, Leader& leader) {
   return true;
 }
 
+// The nearby tempos are each offset from the estimate, not summed step by step.
 void TempoObj::RefineByIntervals(WavePeakObj& peaks, Leader& leader) {
   constexpr double kFrameMs = 120.0;
+  constexpr int kNearbyTempos = 8;
+  constexpr double kSlowestOffset = -0.6;
+  constexpr double kOffsetStep = 0.2;
   peaks.Configure(kFrameMs, WindowType::none, /*overlap=*/0.5);
   state_.refinedByIntervals = true;
   for (const int windowMs : kOnsetWindowsMs) {
     IntervalTempo(peaks, {.onsetRatio = 1.8, .keepFraction = 0.7, .onsetWindowMs = windowMs});
     const BarGrid proposal = bars();
     TryPhasesAround(proposal, leader);
-    for (const double nearby : sweep<8>(proposal.tempo - 0.6, 0.2)) {
+    for (int k = 0; k < kNearbyTempos; ++k) {
+      const double nearby = proposal.tempo + kSlowestOffset + kOffsetStep * k;
       TryTempo(nearby, leader.state.record.bars.phaseMs, leader);
     }
   }

@@ -42,19 +42,26 @@ TEST(Tempo, FindsTheTempoOfClickAndDrumTracks) {
   }
 }
 
-// A metronome with a distinct first beat, and a backbeat, from the slowest tempo to the fastest.
-TEST(Tempo, FindsTheTempoOfMetronomesAndBackbeatsAcrossTheRange) {
-  constexpr std::string_view kFirstBeat = "x...............";
-  constexpr std::string_view kOtherBeats = "....x...x...x...";
-  for (int bpm = 70; bpm <= 170; bpm += 20) {
-    for (const DrumTrack& track :
-         {DrumTrack{.kick = kFirstBeat, .snare = kOtherBeats}, DrumTrack{}}) {
-      DrumTrack played = track;
-      played.bpm = bpm;
-      played.seconds = 60;
+// Every 5 BPM: a metronome with a distinct first beat, a backbeat and a rock beat. From 155 BPM the
+// rock beat's bars are found two at a time, too fast to be doubled back, so it stops before.
+TEST(Tempo, FindsTheTempoOfMetronomesAndDrumBeatsAcrossTheRange) {
+  struct Beat {
+    std::string_view kick;
+    std::string_view snare;
+    int fastestBpm;
+  };
+  const Beat beats[] = {
+      {"x...............", "....x...x...x...", 170},
+      {"x.......x.......", "....x.......x...", 170},
+      {"x.....x.x.......", "....x.......x...", 150},
+  };
+  for (const Beat& beat : beats) {
+    for (int bpm = 70; bpm <= beat.fastestBpm; bpm += 5) {
+      const DrumTrack played = {
+          .bpm = static_cast<double>(bpm), .seconds = 60, .kick = beat.kick, .snare = beat.snare};
       Searched song(drumSamples(played));
       if (!song.found) song.tempo.Fallback();
-      EXPECT_NEAR(song.tempo.tempo(), bpm, 0.2) << played.kick << " at " << bpm;
+      EXPECT_NEAR(song.tempo.tempo(), bpm, 0.2) << beat.kick << " at " << bpm;
     }
   }
 }
