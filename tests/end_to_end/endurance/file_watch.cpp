@@ -24,8 +24,8 @@ FileWatch::~FileWatch() {
 
 void FileWatch::listen() {
   ResetEvent(pending_.hEvent);
-  if (!ReadDirectoryChangesW(folder_, notices_, sizeof notices_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
-                             nullptr, &pending_, nullptr)) {
+  if (!ReadDirectoryChangesW(folder_, notices_, sizeof notices_, FALSE,
+                             FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &pending_, nullptr)) {
     throw std::runtime_error("Cannot watch a folder");
   }
 }
@@ -39,7 +39,8 @@ bool FileWatch::waitForMade(const std::wstring& name, int count, HANDLE process)
     for (DWORD offset = 0; size > 0;) {
       const auto& notice = *reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(notices_ + offset);
       const std::wstring noticed(notice.FileName, notice.FileNameLength / sizeof(WCHAR));
-      const bool wanted = notice.Action == FILE_ACTION_ADDED || notice.Action == FILE_ACTION_RENAMED_NEW_NAME;
+      const bool wanted =
+          notice.Action == FILE_ACTION_ADDED || notice.Action == FILE_ACTION_RENAMED_NEW_NAME;
       if (wanted && noticed == name && ++made == count) return true;
       if (notice.NextEntryOffset == 0) break;
       offset += notice.NextEntryOffset;

@@ -92,8 +92,8 @@ class KilledPlayer : public testing::Test {
   std::string killAtRandom(const Profile& profile, std::mt19937& random,
                            Clock::duration wholeRun) const {
     const std::size_t logged = log(profile).size();
-    std::uniform_int_distribution<Clock::rep> moment(0, static_cast<Clock::rep>(
-                                                            wholeRun.count() * kReach));
+    std::uniform_int_distribution<Clock::rep> moment(
+        0, static_cast<Clock::rep>(wholeRun.count() * kReach));
     ChildPlayer player = startPlayer(profile);
     std::this_thread::sleep_for(Clock::duration(moment(random)));
     if (!player.kill()) {
