@@ -4,12 +4,11 @@
 
 #include "core/text/encoding.h"
 #include "end_to_end/collection.h"
+#include "end_to_end/endurance/analysed_cache.h"
 #include "end_to_end/endurance/kept_cache.h"
-#include "library/library.h"
 #include "platform/file_system.h"
 #include "standins/player/driver/first_run.h"
 #include "standins/player/driver/player.h"
-#include "support/library_builder.h"
 #include "support/test_files.h"
 
 namespace velmora::standin {
@@ -43,16 +42,8 @@ std::vector<Track> database() {
 }
 
 std::vector<std::uint8_t> writeOldCache(const Home& home) {
-  const std::vector<Track> stored = generateTracks(kStoredSongs);
-  std::vector<SongSpec> songs = generateSongs(kStoredSongs);
-  Library library;
-  for (int i = 0; i < kStoredSongs; ++i) {
-    songs[i].path = multiByteToWide(stored[i].file);
-    addSong(library, songs[i]);
-  }
-  const std::wstring path = multiByteToWide(home.cachePath());
-  if (!library.save(path)) throw std::runtime_error("Cannot write the old cache");
-  return readFile(path);
+  writeAnalysedCache(home, generateTracks(kStoredSongs));
+  return readFile(multiByteToWide(home.cachePath()));
 }
 
 // Leaves `room` bytes free on the disk of `folder`.
