@@ -24,24 +24,24 @@ FileWatch::~FileWatch() {
 
 void FileWatch::listen() {
   ResetEvent(pending_.hEvent);
-  if (!ReadDirectoryChangesW(folder_, notices_, sizeof notices_, FALSE,
-                             FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &pending_, nullptr)) {
+  if (!ReadDirectoryChangesW(
+          folder_, notices_, sizeof notices_, FALSE,
+          FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE,
+          nullptr, &pending_, nullptr)) {
     throw std::runtime_error("Cannot watch a folder");
   }
 }
 
-bool FileWatch::waitForMade(const std::wstring& name, int count, HANDLE process) {
-  for (int made = 0;;) {
+bool FileWatch::waitForChange(std::wstring_view prefix, HANDLE process) {
+  for (;;) {
     const HANDLE events[] = {pending_.hEvent, process};
     if (WaitForMultipleObjects(2, events, FALSE, INFINITE) != WAIT_OBJECT_0) return false;
     DWORD size = 0;
     if (!GetOverlappedResult(folder_, &pending_, &size, FALSE)) return false;
     for (DWORD offset = 0; size > 0;) {
       const auto& notice = *reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(notices_ + offset);
-      const std::wstring noticed(notice.FileName, notice.FileNameLength / sizeof(WCHAR));
-      const bool wanted =
-          notice.Action == FILE_ACTION_ADDED || notice.Action == FILE_ACTION_RENAMED_NEW_NAME;
-      if (wanted && noticed == name && ++made == count) return true;
+      const std::wstring_view name(notice.FileName, notice.FileNameLength / sizeof(WCHAR));
+      if (name.starts_with(prefix)) return true;
       if (notice.NextEntryOffset == 0) break;
       offset += notice.NextEntryOffset;
     }

@@ -3,10 +3,11 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace velmora::standin {
 
-// Hears of the files made in a folder from the moment it is built.
+// Hears of the files made, renamed or written in a folder from the moment it is built.
 class FileWatch {
  public:
   explicit FileWatch(const std::string& folder);
@@ -14,9 +15,9 @@ class FileWatch {
   FileWatch& operator=(const FileWatch&) = delete;
   ~FileWatch();
 
-  // Returns true as soon as a file of this name has been made for the `count`th time since the
-  // watch began, false when `process` ends first.
-  bool waitForMade(const std::wstring& name, int count, HANDLE process);
+  // Returns true as soon as a file whose name starts with `prefix` has changed, false when
+  // `process` ends first.
+  bool waitForChange(std::wstring_view prefix, HANDLE process);
 
  private:
   void listen();

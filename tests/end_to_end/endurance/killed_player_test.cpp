@@ -29,12 +29,30 @@ constexpr int kKills = 50;
 constexpr int kAimedEvery = 5;
 // How far past the length of a whole run a random moment may fall.
 constexpr double kReach = 1.1;
-constexpr wchar_t kSavingName[] = L"default.zblib-saving";
+// The cache, and the new one while it is written.
+constexpr wchar_t kCacheName[] = L"default.zblib";
 
+// Files that hold no audio, beside the collection: they make the cache large enough that a save
+// lasts long enough to be killed in.
+constexpr int kEmptySongs = 1500;
+
+// The collection, and the files without audio.
 std::string musicFolder() {
-  const std::string& file = collection().front().file;
-  return file.substr(0, file.rfind('\\'));
+  static const TempDir folder;
+  static const std::string path = [] {
+    for (const Track& track : collection()) {
+      const std::string name = track.file.substr(track.file.rfind('\\'));
+      writeFile(folder.path() + multiByteToWide(name), readFile(multiByteToWide(track.file)));
+    }
+    for (int i = 0; i < kEmptySongs; ++i) {
+      writeFile(folder.path(L"Empty " + std::to_wstring(i) + L".wav"), std::string(4000, 'x'));
+    }
+    return wideToMultiByte(folder.path());
+  }();
+  return path;
 }
+
+const std::size_t kFolderSongs = kEmptySongs + collection().size();
 
 // A person's profile, used by one player after another.
 struct Profile {
@@ -76,17 +94,26 @@ class KilledPlayer : public testing::Test {
     return Clock::now() - start;
   }
 
-  // Waits for the save'th save of the run to begin and kills the player in it.
+  // Waits for the run's end or for quit, and kills the player as the cache file first changes.
   std::string killInSave(const Profile& profile, std::mt19937& random) const {
-    const int save = 1 + static_cast<int>(random() % 2);
-    FileWatch watch(profile.home.dataFolder());
+    const bool atQuit = random() % 2 == 1;
+    std::optional<FileWatch> watch;
+    if (!atQuit) watch.emplace(profile.home.dataFolder());
     ChildPlayer player = startPlayer(profile);
-    if (!watch.waitForMade(kSavingName, save, player.process()) || !player.kill()) {
+    if (atQuit) {
+      // The mix comes after the save at the run's end, and before quit.
+      waitUntil("a mix", [&] {
+        return player.hasExited() ||
+               readTextFile(multiByteToWide(output())).find("Seed: ") != std::string::npos;
+      });
+      watch.emplace(profile.home.dataFolder());
+    }
+    if (!watch->waitForChange(kCacheName, player.process()) || !player.kill()) {
       EXPECT_EQ(player.waitForExit(), 0u);
       return "after its end";
     }
     player.waitForExit();
-    return save == 1 ? "the save at the run's end" : "the save at quit";
+    return atQuit ? "the save at quit" : "the save at the run's end";
   }
 
   std::string killAtRandom(const Profile& profile, std::mt19937& random,
@@ -119,7 +146,7 @@ TEST_F(KilledPlayer, FiftyKillsLoseNothingAndTheCacheAlwaysLoads) {
   for (int round = 1; round <= kKills; ++round) {
     SCOPED_TRACE("kill " + std::to_string(round) + " of seed " + std::to_string(seed));
     // Once all is done, someone new comes, so that the kills keep falling on work.
-    if (!profile || kept.size() == collection().size()) {
+    if (!profile || kept.size() == kFolderSongs) {
       profile.emplace();
       kept.clear();
     }
@@ -130,6 +157,7 @@ TEST_F(KilledPlayer, FiftyKillsLoseNothingAndTheCacheAlwaysLoads) {
     const KeptCache cache = readKeptCache(profile->home);
     EXPECT_TRUE(cache.loads || !cache.exists) << phase;
     EXPECT_THAT(setAsideCaches(profile->home), testing::IsEmpty()) << phase;
+    EXPECT_THAT(log(*profile), testing::Not(testing::HasSubstr("could not be loaded"))) << phase;
     std::vector<std::wstring> lost;
     std::ranges::set_difference(kept, cache.processed, std::back_inserter(lost));
     EXPECT_THAT(lost, testing::IsEmpty()) << phase;
@@ -139,7 +167,7 @@ TEST_F(KilledPlayer, FiftyKillsLoseNothingAndTheCacheAlwaysLoads) {
 
   ASSERT_EQ(startPlayer(*profile).waitForExit(), 0u);
   const KeptCache cache = readKeptCache(profile->home);
-  EXPECT_EQ(cache.processed.size(), collection().size());
+  EXPECT_EQ(cache.processed.size(), kFolderSongs);
   EXPECT_EQ(cache.analysed.size(), std::size_t{kMixableSongs});
   EXPECT_THAT(setAsideCaches(profile->home), testing::IsEmpty());
 
