@@ -11,6 +11,7 @@
 #include "core/bytes.h"
 #include "core/files/file_io.h"
 #include "core/text/encoding.h"
+#include "end_to_end/endurance/analysed_cache.h"
 #include "plugin/resources/resource_ids.h"
 #include "standins/player/driver/first_run.h"
 #include "support/library_builder.h"
@@ -39,19 +40,6 @@ struct User {
 
 Track longSong() {
   return {.file = besideProgram(R"(..\..\music\10min.wav)"), .title = "Long", .seconds = 600};
-}
-
-void writeAnalysedCache(const std::vector<Track>& tracks, const Home& home) {
-  std::vector<SongSpec> songs = generateSongs(static_cast<int>(tracks.size()));
-  Library library;
-  for (std::size_t i = 0; i < tracks.size(); ++i) {
-    songs[i].path = multiByteToWide(tracks[i].file);
-    songs[i].title = multiByteToWide(tracks[i].title);
-    songs[i].artist = multiByteToWide(tracks[i].artist);
-    songs[i].album = multiByteToWide(tracks[i].album);
-    addSong(library, songs[i]);
-  }
-  if (!library.save(multiByteToWide(home.cachePath()))) throw std::runtime_error("No cache");
 }
 
 // Until the plug-in knows the database's last song, which must be new to it.
@@ -109,7 +97,7 @@ void measureLargeLibrary(Bars& bars) {
   std::vector<Track> tracks = generateTracks(kSongs);
   std::ranges::shuffle(tracks, std::mt19937());
   const User user;
-  writeAnalysedCache(tracks, user.home);
+  writeAnalysedCache(user.home, tracks);
   const std::wstring cache = multiByteToWide(user.home.cachePath());
   std::unique_ptr<Library> loaded;
   const double load = timeOnce([&] { loaded = Library::load(cache); }).wall;
