@@ -177,7 +177,8 @@ class Library final : public ViewFieldHolder {
   void setGenreVersion(std::int32_t version);
 
   const SongFilter* viewFilter() const { return viewFilter_.get(); }
-  // Marks the songs that fail it as `filteredOut`. Null sets a filter that every song passes.
+  // Marks the songs that fail it as `filteredOut`. Null sets a filter that every song passes. A
+  // filter without conditions counts as none: new artists, albums and genres are announced at once.
   void setViewFilter(std::unique_ptr<SongFilter> filter, ListenerArg arg = 0);
 
   // --- What is still to be done. These need no scope of the guard, but for checkPendingWork(). ---

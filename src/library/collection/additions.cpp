@@ -12,7 +12,7 @@ Artist& Library::getOrAddArtist(std::wstring_view name, ListenerArg arg) {
       artists_.insert(artistPosition(name), std::make_unique<Artist>(std::wstring(name)));
   artist.setFlag(ArtistFlag::unannounced);
   // Otherwise only its songs can tell whether the artist is to be shown.
-  if (!viewFilter_ && artistRole == ArtistRole::any) announce(artist, arg);
+  if (!hasConditions(viewFilter_.get()) && artistRole == ArtistRole::any) announce(artist, arg);
   return artist;
 }
 
@@ -31,7 +31,7 @@ Album& Library::getOrAddAlbumIn(std::wstring_view folder, std::wstring_view name
 
   Album& album = albums_.insert(place, std::make_unique<Album>(std::wstring(name)));
   album.unannounced = true;
-  if (!viewFilter_) announce(album, arg);
+  if (!hasConditions(viewFilter_.get())) announce(album, arg);
   return album;
 }
 
@@ -42,7 +42,7 @@ Genre& Library::getOrAddGenre(std::wstring_view name, ListenerArg arg) {
   const auto index = static_cast<std::int32_t>(genres().size());
   Genre& genre = genres_.append(std::make_unique<Genre>(index, std::wstring(name)));
   genre.unannounced = true;
-  if (!viewFilter_) announce(genre, arg);
+  if (!hasConditions(viewFilter_.get())) announce(genre, arg);
   return genre;
 }
 

@@ -12,7 +12,7 @@ void Library::setViewFilter(std::unique_ptr<SongFilter> filter, ListenerArg arg)
 
 void Library::applyViewFilter(Song& song, ListenerArg arg) {
   const ArtistRole role = artistRole;
-  const bool passes = !viewFilter_ || viewFilter_->matchesChain(this, &song);
+  const bool passes = !hasConditions(viewFilter_.get()) || viewFilter_->matchesChain(this, &song);
   const bool visible = passes && (role == ArtistRole::any || song.getArtist(role));
   song.setFlag(SongFlag::filteredOut, !visible);
   if (!visible) return;

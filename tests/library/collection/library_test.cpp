@@ -148,6 +148,18 @@ TEST(Library, AnnouncesRecordsOnlyOnceASongOfTheirsIsVisible) {
   EXPECT_THAT(listener.events, ElementsAre(L"+Rock", L"+Artist", L"+Album"));
 }
 
+TEST(Library, AnnouncesNewGenresAtOnceUnderAFilterWithoutConditions) {
+  RecordingListener listener;
+  Library library(&listener);
+  library.setViewFilter(nullptr);
+  library.getOrAddGenre(L"Jazz");
+  EXPECT_THAT(listener.events, ElementsAre(L"+Jazz"));
+
+  library.setViewFilter(genreFilter(L"Rock"));
+  library.getOrAddGenre(L"Blues");
+  EXPECT_THAT(listener.events, ElementsAre(L"+Jazz"));
+}
+
 TEST(Library, NeedsWorkForSongsThatWaitAndAreNotExcluded) {
   struct Settings : LibraryListener, LibrarySettings {
     const LibrarySettings* getSettings() override { return this; }
