@@ -37,6 +37,8 @@ FrontEnd::KeptSettings::~KeptSettings() {
 
 FrontEnd::FrontEnd(const PluginHeader& header, PrefsPageRecord& prefsPage)
     : sendToValue_(reinterpret_cast<std::intptr_t>(header.messageProc)), host_(header) {
+  // Only once the engine and the windows stand, so that an init that fails leaves the host with no
+  // item and no page of a plug-in that answers nothing.
   host_.addTreeItem();
   host_.addPrefsPage(prefsPage);
 }
