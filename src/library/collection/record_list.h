@@ -55,10 +55,11 @@ class RecordList {
     return released;
   }
 
-  // Equal records keep their order.
+  // Equal records keep their order. A loaded list is mostly in order already, and a check costs
+  // far less than a sort.
   template <class Less>
   void sort(Less less) {
-    std::ranges::stable_sort(records_, less);
+    if (!std::ranges::is_sorted(records_, less)) std::ranges::stable_sort(records_, less);
   }
 
  private:
