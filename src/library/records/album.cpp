@@ -50,7 +50,10 @@ std::vector<Song*> Album::getSongs(const SongSelector* selector) const {
 
 void Album::addSong(Song* song) {
   songs_.insert(std::ranges::lower_bound(songs_, song->track, {}, &Song::track), song);
-  for (Artist* artist : song->getArtists()) artist->addAlbum(this);
+  // Role by role, without gathering them first: an artist who plays two roles is added once.
+  for (const ArtistRole role : kArtistRoles) {
+    if (Artist* const artist = song->getArtist(role)) artist->addAlbum(this);
+  }
 }
 
 void Album::removeSong(const Song* song) {
