@@ -82,9 +82,11 @@ void Artist::addGenreForSong(const Song& song) {
 
 void Artist::removeGenre(const Genre* genre) { std::erase(genres_, genre); }
 
-void Artist::rebuildGenres() {
+void Artist::rebuildGenres() { rebuildGenres(getSongs()); }
+
+void Artist::rebuildGenres(std::span<Song* const> songs) {
   genres_.clear();
-  for (const Song* song : getSongs()) addGenreForSong(*song);
+  for (const Song* song : songs) addGenreForSong(*song);
 }
 
 void Artist::updateProfile(const Library& library, bool withGenres) {
@@ -97,7 +99,7 @@ void Artist::updateProfile(const Library& library, bool withGenres) {
   profile_ = profile ? std::make_unique<Profile>(*profile) : nullptr;
   setFlag(ArtistFlag::profileFromServer, fromServer);
 
-  if (withGenres) rebuildGenres();
+  if (withGenres) rebuildGenres(songs);
 }
 
 std::optional<AnalysisValues> Artist::getMeanAnalysis() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,8 @@ class Artist final : public MixItem, public CustomFieldHolder, public ArtistLook
  private:
   FieldValue readValue(DataInput& in, FieldId id, const SongReadContext* context) override;
   void setName(std::wstring name);
+  // From `songs`, which are those of getSongs().
+  void rebuildGenres(std::span<Song* const> songs);
 
   std::unique_ptr<Profile> profile_;
   bool isVarious_ = false;
