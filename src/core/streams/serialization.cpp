@@ -43,11 +43,18 @@ void writeByteArray(DataOutput& out, std::span<const std::uint8_t> bytes) {
 }
 
 const std::wstring* readStringRef(DataInput& in, ReadStringTable& table) {
+  const std::optional<std::size_t> position = readStringPosition(in, table);
+  return position ? &table[*position] : nullptr;
+}
+
+std::optional<std::size_t> readStringPosition(DataInput& in, ReadStringTable& table) {
   const std::int32_t index = in.readInt();
   if (index < 0) in.fail("Invalid string index");
-  if (index <= 0) return nullptr;
+  if (index <= 0) return std::nullopt;
   const auto position = static_cast<std::size_t>(index - 1);
-  return position < table.size() ? &table[position] : &table.emplace_back(in.readUTF());
+  if (position < table.size()) return position;
+  table.emplace_back(in.readUTF());
+  return table.size() - 1;
 }
 
 void writeStringRef(DataOutput& out, std::optional<std::wstring_view> text,

@@ -36,6 +36,9 @@ using WriteStringTable = TextPool;
 // The table's own entry, valid as long as the table; null for none. A negative index fails the
 // stream.
 const std::wstring* readStringRef(DataInput& in, ReadStringTable& table);
+// The same as the entry's position in the table, for a reader that keeps something of its own
+// for each entry.
+std::optional<std::size_t> readStringPosition(DataInput& in, ReadStringTable& table);
 void writeStringRef(DataOutput& out, std::optional<std::wstring_view> text,
                     WriteStringTable& table);
 

@@ -111,7 +111,8 @@ void CacheReader::readAlbums() {
 }
 
 void CacheReader::readSongs() {
-  const SongReadContext context{library_, version_, strings_, albumsByOldNumber_};
+  std::vector<const std::wstring*> pooledNames;
+  const SongReadContext context{library_, version_, strings_, pooledNames, albumsByOldNumber_};
   const std::int32_t loadTime = now();
   // Made ahead of their texts and prints, the songs lie side by side: every mix walks them all.
   std::vector<std::unique_ptr<Song>> unread(readCount(in_, kSmallestSong));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/streams/serialization.h"
 
@@ -15,6 +17,9 @@ struct SongReadContext {
   Library& library;
   int version;
   ReadStringTable& strings;
+  // The library's copy of each entry of `strings` that has named a file or folder so far, by
+  // position; null for the others.
+  std::vector<const std::wstring*>& pooledNames;
   // How songs name their albums in the oldest versions.
   const std::unordered_map<std::int32_t, Album*>& albumsByOldNumber;
 };

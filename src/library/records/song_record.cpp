@@ -35,9 +35,15 @@ Album* readAlbumReference(DataInput& in, const SongReadContext& context) {
   return found == context.albumsByOldNumber.end() ? nullptr : found->second;
 }
 
+// Each entry of the table is pooled once, however many songs name it.
 const std::wstring& readPooledName(DataInput& in, const SongReadContext& context) {
-  const std::wstring* name = readStringRef(in, context.strings);
-  return context.library.internString(name ? *name : std::wstring_view());
+  const std::optional<std::size_t> position = readStringPosition(in, context.strings);
+  if (!position) return context.library.internString({});
+  std::vector<const std::wstring*>& pooled = context.pooledNames;
+  if (*position >= pooled.size()) pooled.resize(*position + 1);
+  const std::wstring*& name = pooled[*position];
+  if (!name) name = &context.library.internString(context.strings[*position]);
+  return *name;
 }
 
 // Its texts still enter the string table, where later records count on finding them.
