@@ -80,14 +80,20 @@ Song& SongList::adopt(std::unique_ptr<Song> song) {
 }
 
 void SongList::list(std::span<Song* const> songs) {
-  std::vector<Song*> chosen(songs.begin(), songs.end());
-  std::ranges::sort(chosen);
+  // A loaded cache lists every song it adopted, in the same order: none need to be picked out.
   const auto firstChosen =
-      std::stable_partition(unlisted_.begin(), unlisted_.end(),
-                            [&](Song* song) { return !std::ranges::binary_search(chosen, song); });
+      std::ranges::equal(songs, unlisted_) ? unlisted_.begin() : partitionChosen(songs);
   const auto firstNew = ordered_.insert(ordered_.end(), firstChosen, unlisted_.end());
   unlisted_.erase(firstChosen, unlisted_.end());
   mergeIntoOrder(ordered_, firstNew);
+}
+
+std::vector<Song*>::iterator SongList::partitionChosen(std::span<Song* const> songs) {
+  std::vector<Song*> chosen(songs.begin(), songs.end());
+  std::ranges::sort(chosen);
+  return std::stable_partition(unlisted_.begin(), unlisted_.end(), [&](Song* song) {
+    return !std::ranges::binary_search(chosen, song);
+  });
 }
 
 std::unique_ptr<Song> SongList::release(Song& song) {

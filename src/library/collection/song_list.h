@@ -40,6 +40,9 @@ class SongList {
   void reserve(std::size_t count) { byLocation_.reserve(count); }
 
  private:
+  // Moves those of `songs` that are unlisted to the end of the unlisted, and returns the first.
+  std::vector<Song*>::iterator partitionChosen(std::span<Song* const> songs);
+
   // Each song is in one of the two lists, and owned through it.
   std::vector<Song*> ordered_;
   std::vector<Song*> unlisted_;
