@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "analysis/fingerprint/compute_print.h"
@@ -32,8 +33,21 @@ double printAndAnalyse(const std::filesystem::path& file) {
   return timeOnce(bothJobs).cpu;
 }
 
-double bestSeconds(const std::filesystem::path& file) {
-  return std::min({printAndAnalyse(file), printAndAnalyse(file), printAndAnalyse(file)});
+struct BestSeconds {
+  double fourMinutes = std::numeric_limits<double>::infinity();
+  double tenMinutes = std::numeric_limits<double>::infinity();
+};
+
+// In turns, so that both songs meet the same load on the machine.
+BestSeconds bestSeconds(const std::filesystem::path& fourMinutes,
+                        const std::filesystem::path& tenMinutes) {
+  constexpr int kRounds = 3;
+  BestSeconds best;
+  for (int round = 0; round < kRounds; ++round) {
+    best.fourMinutes = std::min(best.fourMinutes, printAndAnalyse(fourMinutes));
+    best.tenMinutes = std::min(best.tenMinutes, printAndAnalyse(tenMinutes));
+  }
+  return best;
 }
 
 void showSteps(Bars& bars, const std::filesystem::path& file) {
@@ -60,12 +74,13 @@ void measure(Bars& bars) {
   const auto fourMinutes = musicFolder() / "4min.wav";
   const auto tenMinutes = musicFolder() / "10min.wav";
 
-  const double seconds = bestSeconds(fourMinutes);
+  const BestSeconds best = bestSeconds(fourMinutes, tenMinutes);
+  const double seconds = best.fourMinutes;
   bars.figure("lame -b 128, 4 minutes", lameSeconds(), "s");
   bars.figure("print and analysis, 4 minutes", seconds, "s");
   showSteps(bars, fourMinutes);
   bars.atMost("print and analysis / lame", seconds / lameSeconds(), 0.5);
-  bars.atMost("10 minutes / 4 minutes", bestSeconds(tenMinutes) / seconds, 3);
+  bars.atMost("10 minutes / 4 minutes", best.tenMinutes / seconds, 3);
 
   const HeapUse heap = heapUseOf([&] { printAndAnalyse(tenMinutes); });
   bars.atMost("peak heap for 10 minutes, MB", static_cast<double>(heap.peakBytes) / 1e6, 250);

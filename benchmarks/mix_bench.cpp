@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "benchmarks/plain_mix.h"
@@ -11,6 +14,19 @@
 
 namespace velmora::bench {
 namespace {
+
+// The CPU time of `work` against that of `yardstick`, each the best of rounds taken in turns, so
+// that both meet the same load on the machine.
+double inTurns(const std::function<void()>& work, const std::function<void()>& yardstick) {
+  constexpr int kRounds = 3;
+  double workSeconds = std::numeric_limits<double>::infinity();
+  double yardstickSeconds = workSeconds;
+  for (int round = 0; round < kRounds; ++round) {
+    workSeconds = std::min(workSeconds, timeRepeated(work).cpu);
+    yardstickSeconds = std::min(yardstickSeconds, timeRepeated(yardstick).cpu);
+  }
+  return workSeconds / yardstickSeconds;
+}
 
 void bareLoop(const Library& library) {
   double sum = 0;
@@ -27,7 +43,7 @@ double originalRecipeOverPlainMix(const Library& library) {
   const auto byRecipe = [&] {
     keep(mixFromSeedsWithRecipe(library, seed, *recipe, request.rules, true));
   };
-  return timeRepeated(byRecipe).cpu / timeRepeated(plain).cpu;
+  return inTurns(byRecipe, plain);
 }
 
 // As after a mix from an artist with that many songs.
@@ -39,32 +55,34 @@ void remixFrom(const Library& library, std::size_t seedCount) {
   keep(mix.songs());
 }
 
-// Returns the time of a mix from one seed.
-double measureLibrary(Bars& bars, int songCount) {
-  const auto library = generateLibrary(songCount);
+void measureLibrary(Bars& bars, const Library& library) {
+  const auto songCount = library.songs().size();
   const std::string at = " at " + std::to_string(songCount) + " songs";
-  const double bare = timeRepeated([&] { bareLoop(*library); }).cpu;
-  const double one = timeRepeated([&] { mixFrom(*library, 1); }).cpu;
-  const double four = timeRepeated([&] { mixFrom(*library, 4); }).cpu;
-  const HeapUse heap = heapUseOf([&] { mixFrom(*library, 4); });
+  const auto oneSeed = [&] { mixFrom(library, 1); };
+  const double one = timeRepeated(oneSeed).cpu;
+  const double oneOverBare = inTurns(oneSeed, [&] { bareLoop(library); });
+  const double fourOverOne = inTurns([&] { mixFrom(library, 4); }, oneSeed);
+  const HeapUse heap = heapUseOf([&] { mixFrom(library, 4); });
 
   bars.figure("mix from one seed" + at, one * 1e3, "ms");
-  bars.atMost("one seed / bare distance loop" + at, one / bare, 3);
+  bars.atMost("one seed / bare distance loop" + at, oneOverBare, 3);
   bars.figure("mix and remix from 1000 songs" + at,
-              timeRepeated([&] { remixFrom(*library, 1000); }).cpu * 1e3, "ms");
-  bars.atMost("four seeds / one seed" + at, four / one, 5);
+              timeRepeated([&] { remixFrom(library, 1000); }).cpu * 1e3, "ms");
+  bars.atMost("four seeds / one seed" + at, fourOverOne, 5);
   bars.atMost("bytes allocated a song, four seeds" + at,
               static_cast<double>(heap.bytesAllocated) / songCount, 32);
-  bars.atMost("\"Original\" recipe / plain mix" + at, originalRecipeOverPlainMix(*library), 1.5);
-  return one;
+  bars.atMost("\"Original\" recipe / plain mix" + at, originalRecipeOverPlainMix(library), 1.5);
 }
 
 }  // namespace
 
 void measure(Bars& bars) {
-  const double small = measureLibrary(bars, 10'000);
-  const double large = measureLibrary(bars, 100'000);
-  bars.atMost("mix at 100000 songs / at 10000", large / small, 20);
+  const auto small = generateLibrary(10'000);
+  const auto large = generateLibrary(100'000);
+  measureLibrary(bars, *small);
+  measureLibrary(bars, *large);
+  bars.atMost("mix at 100000 songs / at 10000",
+              inTurns([&] { mixFrom(*large, 1); }, [&] { mixFrom(*small, 1); }), 20);
 }
 
 }  // namespace velmora::bench
