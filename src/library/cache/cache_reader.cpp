@@ -1,5 +1,6 @@
 #include "library/cache/cache_reader.h"
 
+#include "library/cache/album_linker.h"
 #include "library/cache/retired_sections.h"
 #include "library/fields/checked_reading.h"
 #include "library/fields/storable_text.h"
@@ -121,13 +122,16 @@ void CacheReader::readSongs() {
   library_.names_.reserve(unread.size() + library_.albums().size());
 
   std::vector<Song*> songs;
+  AlbumLinker albums(unread.size());
   for (auto& song : unread) {
     song->read(in_, context);
     if (in_.ranShort()) throw Error(kCorruptCache);
     if (version_ < since::kDateAdded) song->dateAdded = loadTime;
     if (library_.markOwner_) song->setField(SongField::owner, &library_);
+    albums.add(*song);
     songs.push_back(&library_.songs_.adopt(std::move(song)));
   }
+  albums.link();
   library_.appendSongs(songs);
 }
 

@@ -83,6 +83,8 @@ class Album : public MixItem, public CustomFieldHolder {
   bool unannounced = false;
 
  private:
+  friend class AlbumLinker;
+
   FieldValue readValue(DataInput& in, FieldId id, const SongReadContext* context) final;
 
   std::unique_ptr<Profile> profile_;

@@ -109,6 +109,8 @@ class Artist final : public MixItem, public CustomFieldHolder, public ArtistLook
   void write(DataOutput& out) const;
 
  private:
+  friend class AlbumLinker;
+
   FieldValue readValue(DataInput& in, FieldId id, const SongReadContext* context) override;
   void setName(std::wstring name);
   // From `songs`, which are those of getSongs().

@@ -121,8 +121,9 @@ class Song : public SongRef, public ListItem, public CustomFieldHolder, public S
   // True when the song, which must be analysed, took the fingerprint. It then counts as processed.
   bool loadFingerprintFromTag(const TagSource& tags);
 
-  // The record in the cache file. Reading throws on damage. It enters the song into its album,
-  // and leaves null whichever of artist, album and genre the record does not name.
+  // The record in the cache file. Reading throws on damage. It leaves null whichever of artist,
+  // album and genre the record does not name, and leaves to AlbumLinker entering the song into its
+  // album.
   void read(DataInput& in, const SongReadContext& context);
   void write(DataOutput& out, const SongWriteContext& context) const;
 

@@ -121,7 +121,7 @@ void Song::read(DataInput& in, const SongReadContext& context) {
   in.readShorts(analysis);
 
   if (version < since::kRecordingIds && isMpeg4File(fileName())) forgetResults(*this);
-  setAlbum(storedAlbum);
+  album_ = storedAlbum;
 }
 
 void Song::write(DataOutput& out, const SongWriteContext& context) const {

@@ -156,6 +156,29 @@ TEST(Cache, DefaultRecordsDoNotShiftThePositionsOfLaterSongs) {
   }
 }
 
+// The file is in location order. Entering "a" first, "A" held only the song in w, before x; only
+// "c" then gave it a first song in z. The artist's list keeps what each entry met, not the end.
+TEST(Cache, ListsAlbumsAndSongsAsEnteringTheSongsInFileOrderWould) {
+  Library library;
+  library.setAlbumsByFolder(true);
+  addSong(library, {.title = L"a", .album = L"A", .path = L"C:\\w\\a.mp3", .track = 2});
+  addSong(library, {.title = L"b", .album = L"The A", .path = L"C:\\x\\b.mp3", .track = 1});
+  Song& moved = addSong(library, {.title = L"c", .path = L"C:\\z\\c.mp3", .track = 1});
+  addSong(
+      library,
+      {.title = L"d", .album = L"The A", .path = L"C:\\x\\d.mp3", .composer = L"Bo", .track = 1});
+  library.setSongAlbum(moved, *library.songs()[0]->album());
+
+  const auto loaded = loadImage(imageOf(library));
+  ASSERT_TRUE(loaded);
+  const Artist& artist = *loaded->findArtistByName(L"Artist");
+  ASSERT_THAT(namesOf(artist.albums()), ElementsAre(L"A", L"The A"));
+  EXPECT_THAT(titlesOf(artist.albums()[0]->songs()), ElementsAre(L"c", L"a"));
+  EXPECT_THAT(titlesOf(artist.albums()[1]->songs()), ElementsAre(L"d", L"b"));
+  EXPECT_THAT(namesOf(loaded->findArtistByName(L"Bo")->albums()), ElementsAre(L"The A"));
+  EXPECT_EQ(inconsistencyOf(*loaded), "");
+}
+
 TEST(Cache, TruncatedFileLoadsNothing) {
   const TempDir dir;
   for (const Bytes& whole : {fullCache(), smallCache(3), smallCache(20), smallCache(32)}) {
