@@ -18,7 +18,7 @@ struct SongReadContext {
   int version;
   ReadStringTable& strings;
   // The library's copy of each entry of `strings` that has named a file or folder so far, by
-  // position; null for the others.
+  // position; null for the others. Such an entry of `strings` has given its text to the library.
   std::vector<const std::wstring*>& pooledNames;
   // How songs name their albums in the oldest versions.
   const std::unordered_map<std::int32_t, Album*>& albumsByOldNumber;

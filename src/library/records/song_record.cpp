@@ -38,11 +38,12 @@ Album* readAlbumReference(DataInput& in, const SongReadContext& context) {
 // Each entry of the table is pooled once, however many songs name it.
 const std::wstring& readPooledName(DataInput& in, const SongReadContext& context) {
   const std::optional<std::size_t> position = readStringPosition(in, context.strings);
-  if (!position) return context.library.internString({});
+  if (!position) return context.library.internString(std::wstring_view{});
   std::vector<const std::wstring*>& pooled = context.pooledNames;
   if (*position >= pooled.size()) pooled.resize(*position + 1);
   const std::wstring*& name = pooled[*position];
-  if (!name) name = &context.library.internString(context.strings[*position]);
+  // The table's text is not read again once it is pooled, so the pool may take it.
+  if (!name) name = &context.library.internString(std::move(context.strings[*position]));
   return *name;
 }
 
