@@ -119,6 +119,8 @@ class Library final : public ViewFieldHolder {
   SongFilter& addFilter(std::unique_ptr<SongFilter> filter);
   static std::unique_ptr<Album> newAlbum() { return std::make_unique<Album>(); }
   const std::wstring& internString(std::wstring_view text);
+  // Keeps the text itself, rather than a copy, when it is new.
+  const std::wstring& internString(std::wstring&& text);
 
   // --- Changes to songs ---
 

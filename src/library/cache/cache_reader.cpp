@@ -112,8 +112,10 @@ void CacheReader::readAlbums() {
 }
 
 void CacheReader::readSongs() {
-  std::vector<const std::wstring*> pooledNames;
-  const SongReadContext context{library_, version_, strings_, pooledNames, albumsByOldNumber_};
+  std::vector<PooledName> pooledNames;
+  SongList::FolderHash folderHash{};
+  const SongReadContext context{library_,    version_,   strings_,
+                                pooledNames, folderHash, albumsByOldNumber_};
   const std::int32_t loadTime = now();
   // Made ahead of their texts and prints, the songs lie side by side: every mix walks them all.
   std::vector<std::unique_ptr<Song>> unread(readCount(in_, kSmallestSong));
@@ -129,7 +131,7 @@ void CacheReader::readSongs() {
     if (version_ < since::kDateAdded) song->dateAdded = loadTime;
     if (library_.markOwner_) song->setField(SongField::owner, &library_);
     albums.add(*song);
-    songs.push_back(&library_.songs_.adopt(std::move(song)));
+    songs.push_back(&library_.songs_.adopt(std::move(song), folderHash));
   }
   albums.link();
   library_.appendSongs(songs);

@@ -55,4 +55,9 @@ const std::wstring& Library::internString(std::wstring_view text) {
   return names_.intern(fitToStreamText(text)).text;
 }
 
+const std::wstring& Library::internString(std::wstring&& text) {
+  text.resize(fitToStreamText(text).size());
+  return names_.intern(std::move(text)).text;
+}
+
 }  // namespace velmora

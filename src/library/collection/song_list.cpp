@@ -21,13 +21,21 @@ bool isSameFolder(std::wstring_view a, std::wstring_view b) {
   return isSamePath(withoutTrailingSeparator(a), withoutTrailingSeparator(b));
 }
 
-// FNV-1a.
-std::uint32_t hashLocation(std::wstring_view folder, std::wstring_view fileName) {
-  std::uint32_t hash = 2166136261U;
-  for (const std::wstring_view part : {withoutTrailingSeparator(folder), fileName}) {
-    for (const wchar_t c : part) hash = (hash ^ codeOf(foldPathCharacter(c))) * 16777619U;
-  }
+// FNV-1a over the folder without a separator at its end, then over the file name.
+constexpr std::uint32_t kFnvOffsetBasis = 2166136261U;
+constexpr std::uint32_t kFnvPrime = 16777619U;
+
+std::uint32_t continueHash(std::uint32_t hash, std::wstring_view text) {
+  for (const wchar_t c : text) hash = (hash ^ codeOf(foldPathCharacter(c))) * kFnvPrime;
   return hash;
+}
+
+std::uint32_t hashLocation(SongList::FolderHash folder, std::wstring_view fileName) {
+  return continueHash(static_cast<std::uint32_t>(folder), fileName);
+}
+
+std::uint32_t hashLocation(std::wstring_view folder, std::wstring_view fileName) {
+  return hashLocation(SongList::hashFolder(folder), fileName);
 }
 
 std::uint32_t hashLocation(const Song& song) {
@@ -72,10 +80,19 @@ int SongList::indexOf(const Song* song) const {
   return -1;
 }
 
+SongList::FolderHash SongList::hashFolder(std::wstring_view folder) {
+  return FolderHash{continueHash(kFnvOffsetBasis, withoutTrailingSeparator(folder))};
+}
+
 Song& SongList::adopt(std::unique_ptr<Song> song) {
+  const FolderHash folderHash = hashFolder(song->folder());
+  return adopt(std::move(song), folderHash);
+}
+
+Song& SongList::adopt(std::unique_ptr<Song> song, FolderHash folderHash) {
   unlisted_.push_back(song.get());
   Song& adopted = *song.release();
-  byLocation_.insert(hashLocation(adopted), adopted);
+  byLocation_.insert(hashLocation(folderHash, adopted.fileName()), adopted);
   return adopted;
 }
 

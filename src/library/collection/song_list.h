@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,8 +29,15 @@ class SongList {
   // The position in inOrder(), or -1.
   int indexOf(const Song* song) const;
 
+  // The part of a song's location hash that its folder decides. A reader that meets one folder
+  // for many songs can work it out once, and hand it to adopt().
+  enum class FolderHash : std::uint32_t {};
+  static FolderHash hashFolder(std::wstring_view folder);
+
   // From here on the song is owned and can be found, but only list() puts it in order.
   Song& adopt(std::unique_ptr<Song> song);
+  // The same for a song whose folder has that hash.
+  Song& adopt(std::unique_ptr<Song> song, FolderHash folderHash);
   // Passes over a song that is not waiting for it.
   void list(std::span<Song* const> songs);
   // Null when the song is not ours.

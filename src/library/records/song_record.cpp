@@ -36,14 +36,23 @@ Album* readAlbumReference(DataInput& in, const SongReadContext& context) {
 }
 
 // Each entry of the table is pooled once, however many songs name it.
-const std::wstring& readPooledName(DataInput& in, const SongReadContext& context) {
+PooledName& readPooledName(DataInput& in, const SongReadContext& context) {
   const std::optional<std::size_t> position = readStringPosition(in, context.strings);
-  if (!position) return context.library.internString({});
-  std::vector<const std::wstring*>& pooled = context.pooledNames;
-  if (*position >= pooled.size()) pooled.resize(*position + 1);
-  const std::wstring*& name = pooled[*position];
-  if (!name) name = &context.library.internString(context.strings[*position]);
-  return *name;
+  const std::size_t slot = position ? *position + 1 : 0;
+  std::vector<PooledName>& pooled = context.pooledNames;
+  if (slot >= pooled.size()) pooled.resize(slot + 1);
+  PooledName& name = pooled[slot];
+  if (name.text) return name;
+  // The table's text is not read again once it is pooled, so the pool may take it.
+  name.text = position ? &context.library.internString(std::move(context.strings[*position]))
+                       : &context.library.internString(std::wstring_view{});
+  return name;
+}
+
+// A folder holds about ten songs, whose records lie far apart in the file.
+SongList::FolderHash folderHashOf(PooledName& folder) {
+  if (!folder.folderHash) folder.folderHash = SongList::hashFolder(*folder.text);
+  return *folder.folderHash;
 }
 
 // Its texts still enter the string table, where later records count on finding them.
@@ -103,8 +112,10 @@ void Song::read(DataInput& in, const SongReadContext& context) {
 
   setGenre(readGenreReference(in, context));
   artist_ = readArtistReference(in, context);
-  fileName_ = &readPooledName(in, context);
-  folder_ = &readPooledName(in, context);
+  fileName_ = readPooledName(in, context).text;
+  PooledName& folder = readPooledName(in, context);
+  folder_ = folder.text;
+  context.folderHash = folderHashOf(folder);
   Album* const storedAlbum = readAlbumReference(in, context);
 
   readStreamFacts(in, version, *this);

@@ -78,6 +78,30 @@ TEST(Cache, SavesThatFileAgainByteForByte) {
   EXPECT_THROW(library->getSong(0), Error);
 }
 
+// The reader pools each text of the file once and hashes each folder once, whatever the role.
+TEST(Cache, LoadedSongsAreFoundByAnySpellingOfTheirLocation) {
+  // "Ann" names a file before it names a folder; two folders differ by a separator at the end.
+  Library saved;
+  for (const auto* path : {L"Ann\\Ann", L"C:\\Ann", L"C:\\Ann\\One.mp3", L"C:\\Ann\\\\Two.mp3"}) {
+    addSong(saved, {.title = path, .path = path});
+  }
+  const auto loaded = loadImage(imageOf(saved));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(inconsistencyOf(*loaded), "");
+
+  const std::pair<const wchar_t*, const wchar_t*> spellings[] = {
+      {L"ann/ANN", L"Ann\\Ann"},
+      {L"c:/ann", L"C:\\Ann"},
+      {L"C:\\ANN\\one.MP3", L"C:\\Ann\\One.mp3"},
+      {L"c:\\ann/two.mp3", L"C:\\Ann\\\\Two.mp3"},
+  };
+  for (const auto& [spelling, title] : spellings) {
+    const Song* found = loaded->findSongByPath(spelling);
+    ASSERT_TRUE(found) << testing::PrintToString(spelling);
+    EXPECT_EQ(found->title(), title);
+  }
+}
+
 TEST(Cache, ReadsTheLayoutOfEveryVersion) {
   for (int v = 1; v <= 32; ++v) {
     SCOPED_TRACE(v);
