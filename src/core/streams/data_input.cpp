@@ -1,6 +1,8 @@
 #include "core/streams/data_input.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "core/log.h"
 #include "core/text/encoding.h"
@@ -42,9 +44,14 @@ void DataInput::readShorts(std::span<std::int16_t> values) {
     for (auto& value : values) value = static_cast<std::int16_t>(readShort());
     return;
   }
-  const std::uint8_t* bytes = take(values.size_bytes()).data();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    values[i] = static_cast<std::int16_t>(loadBigEndian<std::uint16_t>(bytes + 2 * i));
+  // Copied whole, then turned in place: reading byte by byte into values that the compiler must
+  // think may be those bytes would take one at a time, and most of a cache's bytes are these.
+  std::memcpy(values.data(), take(values.size_bytes()).data(), values.size_bytes());
+  if constexpr (std::endian::native == std::endian::little) {
+    for (std::int16_t& value : values) {
+      const auto bits = static_cast<std::uint16_t>(value);
+      value = static_cast<std::int16_t>(bits >> 8 | bits << 8);
+    }
   }
 }
 
