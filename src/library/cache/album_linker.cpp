@@ -81,9 +81,14 @@ void AlbumLinker::listAlbum(Artist& artist, Album& album, std::uint32_t order) c
 // The album has one: a listed album got its artist from a song that came before, and the
 // entering one has the song that comes now.
 const Song& AlbumLinker::firstSongWhenEntering(const Album& album, std::uint32_t order) const {
-  const auto songs = std::ranges::equal_range(entries_, &album, std::less<const Album*>(),
-                                              [](const Entry& e) { return e.album; });
-  return *std::ranges::find_if(songs, [&](const Entry& e) { return e.order <= order; })->song;
+  // The album's entries lie together, in the album's order.
+  const auto first = std::lower_bound(
+      entries_.begin(), entries_.end(), &album,
+      [](const Entry& e, const Album* a) { return std::less<const Album*>()(e.album, a); });
+  const auto last = std::upper_bound(
+      first, entries_.end(), &album,
+      [](const Album* a, const Entry& e) { return std::less<const Album*>()(a, e.album); });
+  return *std::find_if(first, last, [&](const Entry& e) { return e.order <= order; })->song;
 }
 
 }  // namespace velmora
