@@ -215,6 +215,12 @@ TEST_F(ID3Writing, AFileThatASaveCouldDamageIsLeftAlone) {
       {"cut off", id3Tag(oldTitle_, 3, 5000).substr(0, 100)},
       {"frame overruns", id3Tag(oldTitle_ + foreign_.substr(0, 15)) + audio_},
       {"tag covers audio", id3Tag(oldTitle_ + std::string(20, '\0') + audio_)},
+      // Its size, syncsafe 128 or plainly 256, reads as 128 while padding lies at 256. The new
+      // title would come to lie there, and the frame would swallow it.
+      {"a kept frame would read longer", id3Tag(id3Frame("XYZW", std::string(128, 'x'), 4) +
+                                                    id3Frame("QQQQ", std::string(118, 'q'), 4),
+                                                4, 200) +
+                                             audio_},
       {"not a wave file", audio_, L"a.wav"},
       {"data cut off", riffWave(waveHead_ + data).substr(0, 60), L"a.wav"},
       {"data size unknown", riffWave(waveHead_ + riffChunk("data", "")) + audio_, L"a.wav"},

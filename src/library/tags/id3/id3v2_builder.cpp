@@ -1,6 +1,7 @@
 #include "library/tags/id3/id3v2_builder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/error.h"
 #include "library/tags/file/byte_order.h"
@@ -25,6 +26,7 @@ class TagBuilder {
 
   // The size is always written afresh, which mends plain sizes in version 4.
   void add(const ID3Frame& frame) {
+    frameStarts_.push_back(frames_.size());
     frames_ += frame.id;
     appendSize(frames_, frame.body.size(), shape_.idSize, shape_.syncsafe);
     appendBigEndian(frames_, frame.flags, shape_.flagsSize);
@@ -37,31 +39,45 @@ class TagBuilder {
   }
 
   // Without an extended header: its checksum and padding size would no longer be true.
-  std::string finish(std::uint8_t revision, std::uint8_t flags, std::size_t room) {
+  std::optional<std::string> finish(std::uint8_t revision, std::uint8_t flags, std::size_t room) {
     frames_.resize(std::max(frames_.size(), room));
-    std::string header(kID3v2Mark);
-    header += {static_cast<char>(version_), static_cast<char>(revision), static_cast<char>(flags)};
-    appendSize(header, frames_.size(), 4, /*syncsafe=*/true);
-    return header + frames_;
+    std::string tag(kID3v2Mark);
+    tag += {static_cast<char>(version_), static_cast<char>(revision), static_cast<char>(flags)};
+    appendSize(tag, frames_.size(), 4, /*syncsafe=*/true);
+    tag += frames_;
+    if (!readsBackAsWritten(tag)) return std::nullopt;
+    return tag;
   }
 
  private:
+  // A reader tells where a frame ends partly by what follows it, when its size could be meant
+  // plainly or syncsafe. A kept frame that another writer sized so may then, among other frames
+  // than before, swallow those that follow it, ours among them.
+  bool readsBackAsWritten(std::string_view tag) const {
+    const auto written = ID3v2Tag::fromBytes(tag);
+    std::vector<std::size_t> starts;
+    if (written)
+      written->forEachFrame([&](const ID3Frame& frame) { starts.push_back(frame.offset); });
+    return starts == frameStarts_;
+  }
+
   int version_;
   FrameHeaderShape shape_;
   const ID3Values& values_;
   std::string frames_;
+  std::vector<std::size_t> frameStarts_;
 };
 
 }  // namespace
 
-std::string buildNewID3v2(const ID3Values& values, std::size_t room) {
+std::optional<std::string> buildNewID3v2(const ID3Values& values, std::size_t room) {
   TagBuilder builder(kNewTagVersion, values);
   for (const FrameKindInfo& info : kFrameKinds) builder.writeFrame(info);
   return builder.finish(0, 0, std::max(room, kSmallestNewBody));
 }
 
-std::string rebuildID3v2(const ID3v2Tag& tag, const KeptFrames& kept, const ID3Values& values,
-                         const PerFrameKind<bool>& dirty) {
+std::optional<std::string> rebuildID3v2(const ID3v2Tag& tag, const KeptFrames& kept,
+                                        const ID3Values& values, const PerFrameKind<bool>& dirty) {
   TagBuilder builder(tag.version(), values);
   tag.forEachFrame([&](const ID3Frame& frame) {
     const auto replaced = std::ranges::find_if(kFrameKinds, [&](const FrameKindInfo& info) {

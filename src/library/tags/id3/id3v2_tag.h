@@ -40,6 +40,8 @@ class ID3v2Tag {
   // None when no tag begins at `offset`, it overruns the file, or its version or flags are unknown
   // to us (as the footer is).
   static std::optional<ID3v2Tag> read(ByteSource& file, std::uint64_t offset);
+  // The same for a whole tag held in memory; none also when `bytes` do not end with it.
+  static std::optional<ID3v2Tag> fromBytes(std::string_view bytes);
 
   std::uint64_t offset() const { return offset_; }
   std::uint64_t end() const { return offset_ + kID3v2HeaderSize + body_.size(); }

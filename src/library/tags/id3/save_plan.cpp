@@ -50,8 +50,8 @@ PerFrameKind<bool> kindsToRewrite(const TaggedFile& current, PerFrameKind<bool> 
   return dirty;
 }
 
-std::string buildTag(const TaggedFile& current, const ID3Values& values,
-                     const PerFrameKind<bool>& changed) {
+std::optional<std::string> buildTag(const TaggedFile& current, const ID3Values& values,
+                                    const PerFrameKind<bool>& changed) {
   const auto& old = current.tag;
   if (!old) return buildNewID3v2(values, 0);
   const bool hasFrames = old->forEachFrame([](const ID3Frame&) {}) > 0;
@@ -124,9 +124,10 @@ std::optional<Splices> planTagSave(ByteSource& file, const TaggedFile& current,
                                    const ID3Values& ours, const PerFrameKind<bool>& changed) {
   if (current.tag && !current.tag->canBeRebuilt()) return std::nullopt;
   const ID3Values values = valuesToSave(current.values, ours, changed);
-  std::string tag = buildTag(current, values, changed);
-  if (current.isWave) return planWaveSave(file.size(), current, tag);
-  return planMp3Save(file, current, std::move(tag), values, changed);
+  std::optional<std::string> tag = buildTag(current, values, changed);
+  if (!tag) return std::nullopt;
+  if (current.isWave) return planWaveSave(file.size(), current, *tag);
+  return planMp3Save(file, current, std::move(*tag), values, changed);
 }
 
 }  // namespace velmora
