@@ -96,6 +96,12 @@ class Song : public SongRef, public ListItem, public CustomFieldHolder, public S
   const Fingerprint* fingerprint() const { return fingerprint_.get(); }
   void setFingerprint(const Fingerprint& fingerprint);
   void clearFingerprint();
+  // Starts fetching what isSameRecording() reads, so that a walk over songs that lie scattered
+  // in memory waits for many at once.
+  void prefetchForRecording() const {
+    __builtin_prefetch(&printKeys_);
+    __builtin_prefetch(&fingerprint_);
+  }
   bool isSameRecording(const Fingerprint& print) const {
     return fingerprint_ && Fingerprint::keysMatch(printKeys_, print.keys) &&
            fingerprint_->isSimilar(print);

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdlib>
 
 #include "library/library.h"
@@ -11,11 +12,20 @@ constexpr int kLengthToleranceSeconds = 10;
 
 bool isProcessed(const Song* song) { return song && song->has(SongFlag::processed); }
 
-// The first match that is processed, else the last that is analysed, else the first.
-template <class Matches>
-Song* bestMatch(const std::vector<Song*>& songs, Matches matches) {
+// How many songs ahead of the one compared a walk over the whole library fetches.
+constexpr std::size_t kPrefetchDistance = 16;
+
+void prefetchNothing(const Song&) {}
+
+// The first match that is processed, else the last that is analysed, else the first. `prefetch`
+// is told of each song a little before it is compared.
+template <class Matches, class Prefetch = decltype(&prefetchNothing)>
+Song* bestMatch(const std::vector<Song*>& songs, Matches matches,
+                Prefetch prefetch = &prefetchNothing) {
   Song* choice = nullptr;
-  for (Song* song : songs) {
+  for (std::size_t i = 0; i < songs.size(); ++i) {
+    if (i + kPrefetchDistance < songs.size()) prefetch(*songs[i + kPrefetchDistance]);
+    Song* const song = songs[i];
     if (!matches(*song)) continue;
     if (isProcessed(song)) return song;
     if (!choice || song->isAnalysed()) choice = song;
@@ -39,9 +49,11 @@ Song* searchWithArchive(const Library& library, ListenerArg arg, Search search) 
 Song* Library::findSongByFingerprint(const Song* skip, const Fingerprint& print,
                                      ListenerArg arg) const {
   return searchWithArchive(*this, arg, [&](const Library& library) {
-    return bestMatch(library.songs(), [&](const Song& song) {
-      return &song != skip && song.isSameRecording(print);
-    });
+    // The songs are in the order of their locations, not of their places in memory.
+    return bestMatch(
+        library.songs(),
+        [&](const Song& song) { return &song != skip && song.isSameRecording(print); },
+        [](const Song& song) { song.prefetchForRecording(); });
   });
 }
 
