@@ -13,9 +13,7 @@ class MemorySource final : public ByteSource {
 
   std::uint64_t size() const override { return bytes_.size(); }
   std::size_t readSome(std::uint64_t offset, std::span<char> buffer) override {
-    if (offset >= bytes_.size()) return 0;
-    const std::size_t count =
-        bytes_.copy(buffer.data(), buffer.size(), static_cast<std::size_t>(offset));
+    const std::size_t count = bytes_.readSome(offset, buffer);
     bytesRead_ += count;
     return count;
   }
@@ -23,7 +21,7 @@ class MemorySource final : public ByteSource {
   std::uint64_t bytesRead() const { return bytesRead_; }
 
  private:
-  std::string_view bytes_;
+  MemoryBytes bytes_;
   std::uint64_t bytesRead_ = 0;
 };
 

@@ -17,6 +17,11 @@ std::optional<FileSource> FileSource::open(std::wstring_view path, FileMode mode
   return FileSource(std::move(file), static_cast<std::uint64_t>(*size));
 }
 
+std::size_t MemoryBytes::readSome(std::uint64_t offset, std::span<char> buffer) {
+  if (offset >= bytes_.size()) return 0;
+  return bytes_.copy(buffer.data(), buffer.size(), static_cast<std::size_t>(offset));
+}
+
 std::size_t FileSource::readSome(std::uint64_t offset, std::span<char> buffer) {
   if (!file_.seek(static_cast<std::int64_t>(offset))) return 0;
   return file_.read({reinterpret_cast<std::uint8_t*>(buffer.data()), buffer.size()});

@@ -26,6 +26,18 @@ class ByteSource {
   std::optional<std::string> read(std::uint64_t offset, std::uint64_t count);
 };
 
+// Bytes in memory, which the caller keeps alive.
+class MemoryBytes final : public ByteSource {
+ public:
+  explicit MemoryBytes(std::string_view bytes) : bytes_(bytes) {}
+
+  std::uint64_t size() const override { return bytes_.size(); }
+  std::size_t readSome(std::uint64_t offset, std::span<char> buffer) override;
+
+ private:
+  std::string_view bytes_;
+};
+
 class FileSource final : public ByteSource {
  public:
   // None when the file cannot be opened or measured.

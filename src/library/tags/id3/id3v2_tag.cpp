@@ -42,20 +42,6 @@ bool isAllZero(std::string_view bytes) {
   return bytes.find_first_not_of('\0') == std::string_view::npos;
 }
 
-class BytesInMemory final : public ByteSource {
- public:
-  explicit BytesInMemory(std::string_view bytes) : bytes_(bytes) {}
-
-  std::uint64_t size() const override { return bytes_.size(); }
-  std::size_t readSome(std::uint64_t offset, std::span<char> buffer) override {
-    if (offset >= bytes_.size()) return 0;
-    return bytes_.copy(buffer.data(), buffer.size(), static_cast<std::size_t>(offset));
-  }
-
- private:
-  std::string_view bytes_;
-};
-
 }  // namespace
 
 std::optional<ID3v2Tag> ID3v2Tag::read(ByteSource& file, std::uint64_t offset) {
@@ -80,7 +66,7 @@ std::optional<ID3v2Tag> ID3v2Tag::read(ByteSource& file, std::uint64_t offset) {
 }
 
 std::optional<ID3v2Tag> ID3v2Tag::fromBytes(std::string_view bytes) {
-  BytesInMemory source(bytes);
+  MemoryBytes source(bytes);
   auto tag = read(source, 0);
   if (!tag || tag->end() != bytes.size()) return std::nullopt;
   return tag;
