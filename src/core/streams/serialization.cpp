@@ -57,11 +57,21 @@ std::optional<std::size_t> readStringPosition(DataInput& in, ReadStringTable& ta
   return table.size() - 1;
 }
 
+WriteStringTable::Use WriteStringTable::use(std::wstring_view text) {
+  const auto hash = static_cast<std::uint32_t>(std::hash<std::wstring_view>()(text));
+  const Entry* known = index_.find(hash, [&](const Entry& entry) { return entry.text == text; });
+  if (known) return {known->number, false};
+  entries_.push_back({text, static_cast<std::int32_t>(size() + 1)});
+  index_.insert(hash, entries_.back());
+  return {entries_.back().number, true};
+}
+
 void writeStringRef(DataOutput& out, std::optional<std::wstring_view> text,
                     WriteStringTable& table) {
-  const std::size_t knownTexts = table.size();
-  out.writeInt(text ? table.intern(*text).number : 0);
-  if (table.size() > knownTexts) out.writeUTF(*text);
+  if (!text) return out.writeInt(0);
+  const auto [number, isFirst] = table.use(*text);
+  out.writeInt(number);
+  if (isFirst) out.writeUTF(*text);
 }
 
 }  // namespace velmora

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hash_index.h"
 #include "core/streams/data_input.h"
 #include "core/streams/data_output.h"
-#include "core/text/text_pool.h"
 
 namespace velmora {
 
@@ -31,7 +31,28 @@ void writeByteArray(DataOutput& out, std::span<const std::uint8_t> bytes);
 // A text that repeats is stored once: each use is an int index from 1 (0 for none), and the first
 // use is followed by the text. Reader and writer each keep a table of the texts so far.
 using ReadStringTable = std::deque<std::wstring>;
-using WriteStringTable = TextPool;
+
+// It numbers the texts without copying them: each must outlive the table.
+class WriteStringTable {
+ public:
+  struct Use {
+    std::int32_t number;
+    bool isFirst;
+  };
+  Use use(std::wstring_view text);
+
+  std::size_t size() const { return entries_.size(); }
+  void reserve(std::size_t count) { index_.reserve(count); }
+
+ private:
+  struct Entry {
+    std::wstring_view text;
+    std::int32_t number;
+  };
+
+  std::deque<Entry> entries_;
+  HashIndex<const Entry> index_;
+};
 
 // The table's own entry, valid as long as the table; null for none. A negative index fails the
 // stream.

@@ -47,13 +47,9 @@ void CacheWriter::writeFolders() {
 }
 
 void CacheWriter::writeSongs() {
-  std::unordered_map<const void*, std::int32_t> positions;
-  const auto number = [&](const auto& records) {
-    std::int32_t position = 0;
-    for (const auto* record : records) positions.emplace(record, position++);
-  };
-  number(library_.artists());
-  number(library_.albums());
+  RecordPositions positions;
+  positions.number(library_.artists());
+  positions.number(library_.albums());
 
   WriteStringTable strings;
   strings.reserve(library_.songs().size() + library_.albums().size());
