@@ -23,6 +23,11 @@ class HashIndex {
     return nullptr;
   }
 
+  // Asks for the first slot that a find() or insert() under `hash` will look at.
+  [[gnu::always_inline]] void prefetch(std::uint32_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[home(hash)]);
+  }
+
   void insert(std::uint32_t hash, T& object) {
     reserve(count_ + 1);
     place({hash, &object});

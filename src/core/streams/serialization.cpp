@@ -57,8 +57,27 @@ std::optional<std::size_t> readStringPosition(DataInput& in, ReadStringTable& ta
   return table.size() - 1;
 }
 
+std::uint32_t WriteStringTable::hashOf(std::wstring_view text) {
+  return static_cast<std::uint32_t>(std::hash<std::wstring_view>()(text));
+}
+
+WriteStringTable::Prepared& WriteStringTable::preparedSlot(std::wstring_view text) {
+  constexpr int kAlignmentBits = 4;
+  const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+  return prepared_[(address >> kAlignmentBits) % kPreparedSlots];
+}
+
+void WriteStringTable::prepare(std::wstring_view text) {
+  const std::uint32_t hash = hashOf(text);
+  preparedSlot(text) = {text.data(), text.size(), hash};
+  index_.prefetch(hash);
+}
+
 WriteStringTable::Use WriteStringTable::use(std::wstring_view text) {
-  const auto hash = static_cast<std::uint32_t>(std::hash<std::wstring_view>()(text));
+  // Each text outlives the table, so that an address and a size still stand for the same text.
+  const Prepared& prepared = preparedSlot(text);
+  const bool isPrepared = prepared.data == text.data() && prepared.size == text.size();
+  const std::uint32_t hash = isPrepared ? prepared.hash : hashOf(text);
   const Entry* known = index_.find(hash, [&](const Entry& entry) { return entry.text == text; });
   if (known) return {known->number, false};
   entries_.push_back({text, static_cast<std::int32_t>(size() + 1)});

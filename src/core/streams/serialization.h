@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -40,6 +41,9 @@ class WriteStringTable {
     bool isFirst;
   };
   Use use(std::wstring_view text);
+  // Hashes a text that use() will soon be given, and asks for its place in the table. A writer
+  // that sees its texts coming need not wait for memory at each use.
+  void prepare(std::wstring_view text);
 
   std::size_t size() const { return entries_.size(); }
   void reserve(std::size_t count) { index_.reserve(count); }
@@ -50,8 +54,20 @@ class WriteStringTable {
     std::int32_t number;
   };
 
+  // The hashes that prepare() worked out, by the texts' addresses.
+  struct Prepared {
+    const wchar_t* data = nullptr;
+    std::size_t size = 0;
+    std::uint32_t hash = 0;
+  };
+  static constexpr std::size_t kPreparedSlots = 64;
+
+  static std::uint32_t hashOf(std::wstring_view text);
+  Prepared& preparedSlot(std::wstring_view text);
+
   std::deque<Entry> entries_;
   HashIndex<const Entry> index_;
+  std::array<Prepared, kPreparedSlots> prepared_{};
 };
 
 // The table's own entry, valid as long as the table; null for none. A negative index fails the

@@ -1,5 +1,6 @@
 #include "library/cache/cache_writer.h"
 
+#include "core/prefetch.h"
 #include "core/session_id.h"
 #include "library/records/song_context.h"
 
@@ -53,7 +54,20 @@ void CacheWriter::writeSongs() {
 
   WriteStringTable strings;
   strings.reserve(library_.songs().size() + library_.albums().size());
-  writeRecords(library_.songs(), SongWriteContext{positions, strings});
+  const SongWriteContext context{positions, strings};
+  const std::vector<Song*>& songs = library_.songs();
+  out_.writeInt(static_cast<std::int32_t>(songs.size()));
+  // A large library is far beyond the processor's caches. Each song is fetched, and then what it
+  // points to, while the songs before it are written.
+  constexpr std::size_t kPreparedAhead = 8;
+  constexpr std::size_t kNamesAhead = 12;
+  constexpr std::size_t kFetchedAhead = 16;
+  for (std::size_t i = 0; i < songs.size(); ++i) {
+    if (i + kFetchedAhead < songs.size()) prefetch(songs[i + kFetchedAhead]);
+    if (i + kNamesAhead < songs.size()) songs[i + kNamesAhead]->prefetchNames();
+    if (i + kPreparedAhead < songs.size()) songs[i + kPreparedAhead]->prepareWriting(context);
+    songs[i]->write(out_, context);
+  }
 }
 
 }  // namespace velmora

@@ -95,6 +95,7 @@ class CustomFieldHolder {
   virtual bool shouldWriteValue(FieldId id, const FieldValue& value) const;
   virtual void writeValue(DataOutput& out, const FieldValue& value,
                           const SongWriteContext* context) const;
+  [[gnu::always_inline]] void prefetchFields() const { __builtin_prefetch(fields_.data()); }
 
  private:
   struct Field {

@@ -132,6 +132,13 @@ class Song : public SongRef, public ListItem, public CustomFieldHolder, public S
   // album.
   void read(DataInput& in, const SongReadContext& context);
   void write(DataOutput& out, const SongWriteContext& context) const;
+  // Starts on what write() will look up and read, for a writer that is a few songs behind. The
+  // names are best asked for before that.
+  void prepareWriting(const SongWriteContext& context) const;
+  [[gnu::always_inline]] void prefetchNames() const {
+    __builtin_prefetch(folder_);
+    __builtin_prefetch(fileName_);
+  }
 
  private:
   // These keep the location index, the artists' lists and the genres' counts in step.

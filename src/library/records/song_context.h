@@ -54,6 +54,8 @@ class RecordPositions {
     }
   }
 
+  [[gnu::always_inline]] void prepare(const void* record) const { index_.prefetch(hashOf(record)); }
+
   // -1 for a record not numbered.
   std::int32_t positionOf(const void* record) const {
     const Entry* entry =

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/prefetch.h"
 #include "core/text/no_case.h"
 #include "library/fields/checked_reading.h"
 #include "library/library.h"
@@ -133,6 +134,16 @@ void Song::read(DataInput& in, const SongReadContext& context) {
 
   if (version < since::kRecordingIds && isMpeg4File(fileName())) forgetResults(*this);
   album_ = storedAlbum;
+}
+
+void Song::prepareWriting(const SongWriteContext& context) const {
+  context.positions.prepare(artist_);
+  context.positions.prepare(album_);
+  context.strings.prepare(fileName());
+  context.strings.prepare(folder());
+  __builtin_prefetch(title_.data());
+  prefetchFields();
+  if (fingerprint_) prefetch(fingerprint_.get());
 }
 
 void Song::write(DataOutput& out, const SongWriteContext& context) const {

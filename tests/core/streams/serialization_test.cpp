@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/streams/memory_streams.h"
 #include "support/test_bytes.h"
 
@@ -45,6 +49,36 @@ TEST(Serialization, ARepeatedTextIsStoredOnce) {
   EXPECT_EQ(readStringRef(in, read), first);
   EXPECT_EQ(readStringRef(in, read), nullptr);
   EXPECT_EQ(*first, L"x");
+}
+
+// A writer may hash its texts ahead. Equal texts at other addresses, a text and its own start,
+// texts prepared but never used and more texts than the table keeps hashes for all come out as
+// they would unprepared.
+TEST(Serialization, TextsPreparedAheadAreNumberedAsAnyOther) {
+  std::vector<std::wstring> texts;
+  for (int i = 0; i < 300; ++i) texts.push_back(L"text " + std::to_wstring(i % 120));
+  std::vector<std::wstring_view> uses;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    uses.push_back(texts[i]);
+    if (i % 7 == 0) uses.push_back(std::wstring_view(texts[i]).substr(0, 5));
+  }
+
+  MemoryDataOutput plain;
+  WriteStringTable plainTable;
+  for (const std::wstring_view text : uses) writeStringRef(plain, text, plainTable);
+
+  MemoryDataOutput prepared;
+  WriteStringTable preparedTable;
+  const std::wstring unused = L"never written";
+  constexpr std::size_t kAhead = 5;
+  for (std::size_t i = 0; i < kAhead; ++i) preparedTable.prepare(uses[i]);
+  for (std::size_t i = 0; i < uses.size(); ++i) {
+    if (i + kAhead < uses.size()) preparedTable.prepare(uses[i + kAhead]);
+    if (i % 11 == 0) preparedTable.prepare(unused);
+    writeStringRef(prepared, uses[i], preparedTable);
+  }
+  EXPECT_EQ(prepared.takeBytes(), plain.takeBytes());
+  EXPECT_EQ(preparedTable.size(), plainTable.size());
 }
 
 TEST(Serialization, ImpossibleCountsAndIndexesFailTheStream) {
