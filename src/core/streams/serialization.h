@@ -33,7 +33,7 @@ void writeByteArray(DataOutput& out, std::span<const std::uint8_t> bytes);
 // use is followed by the text. Reader and writer each keep a table of the texts so far.
 using ReadStringTable = std::deque<std::wstring>;
 
-// It numbers the texts without copying them: each must outlive the table.
+// The writer's table numbers the texts without copying them: each must outlive the table.
 class WriteStringTable {
  public:
   struct Use {
