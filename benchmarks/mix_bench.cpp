@@ -17,11 +17,11 @@ namespace {
 
 // The CPU time of `work` against that of `yardstick`, each the best of rounds taken in turns, so
 // that both meet the same load on the machine.
-double inTurns(const std::function<void()>& work, const std::function<void()>& yardstick) {
-  constexpr int kRounds = 3;
+double inTurns(const std::function<void()>& work, const std::function<void()>& yardstick,
+               int rounds = 3) {
   double workSeconds = std::numeric_limits<double>::infinity();
   double yardstickSeconds = workSeconds;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     workSeconds = std::min(workSeconds, timeRepeated(work).cpu);
     yardstickSeconds = std::min(yardstickSeconds, timeRepeated(yardstick).cpu);
   }
@@ -81,8 +81,13 @@ void measure(Bars& bars) {
   const auto large = generateLibrary(100'000);
   measureLibrary(bars, *small);
   measureLibrary(bars, *large);
+  // Only the large library outgrows the caches, so only its mix feels the memory traffic of the
+  // rest of the machine: one round of it can take twice as long as the next, where the small one's
+  // rounds stay close. More rounds give its best one a quiet spell to fall in.
+  constexpr int kScalingRounds = 9;
   bars.atMost("mix at 100000 songs / at 10000",
-              inTurns([&] { mixFrom(*large, 1); }, [&] { mixFrom(*small, 1); }), 20);
+              inTurns([&] { mixFrom(*large, 1); }, [&] { mixFrom(*small, 1); }, kScalingRounds),
+              20);
 }
 
 }  // namespace velmora::bench
