@@ -19,7 +19,9 @@ namespace {
 
 constexpr int kSmall = 10'000;
 constexpr int kLarge = 100'000;
-constexpr int kRounds = 5;
+// The large library outgrows the caches, so its times feel the memory traffic of the rest of the
+// machine far more than the small one's do; the best of many rounds finds a quiet spell for both.
+constexpr int kRounds = 9;
 
 void require(bool succeeded) {
   if (!succeeded) throw std::runtime_error("A step of the benchmark failed");
