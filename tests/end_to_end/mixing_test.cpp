@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <set>
 
 #include "end_to_end/plugin_fixture.h"
@@ -97,6 +101,23 @@ TEST_F(Mixing, ShuffleReordersTheSameSongs) {
     orders.insert(titles());
   }
   EXPECT_GT(orders.size(), 1u);
+}
+
+TEST_F(Mixing, ColumnWidthsLastUntilTheViewIsResized) {
+  startWithMix();
+  const auto widthOf = [&](int column) { return ListView_GetColumnWidth(list(), column); };
+  ListView_SetColumnWidth(list(), 0, 77);
+  player().click(player().view(), IDC_VIEW_IDEAS);
+  pickFor({5}, {"More Like This"});
+  EXPECT_EQ(widthOf(0), 77);
+
+  const HWND view = player().view();
+  RECT area{};
+  GetClientRect(view, &area);
+  player().call([&](Host&) { MoveWindow(view, 0, 0, area.right - 40, area.bottom, TRUE); });
+  GetClientRect(list(), &area);
+  EXPECT_THAT((std::vector{widthOf(0), widthOf(1), widthOf(2)}),
+              ElementsAre(area.right * 40 / 100, area.right * 40 / 100, area.right * 20 / 100));
 }
 
 TEST_F(Mixing, RowsAreRemovedAndCropped) {

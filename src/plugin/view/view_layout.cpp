@@ -39,19 +39,34 @@ void moveToLine(HWND control, int y) {
   moveTo(control, place.left, y);
 }
 
-void placePane(const Dialog& view, int y, int width, int height) {
+// The browser paints over its neighbours as it settles, so they are painted again after it.
+void placePane(const Dialog& view, int y, int width, int height, bool hasRows) {
   const HWND pane = view.control(IDC_VIEW_PANE);
   MoveWindow(pane, 0, y, width, std::max(height, 0), TRUE);
   fitBrowserChildren(pane);
+  if (hasRows) {
+    for (const int id :
+         {IDC_VIEW_SHUFFLE, IDC_VIEW_PLAY, IDC_VIEW_ENQUEUE, IDC_VIEW_IDEAS, IDC_VIEW_SUMMARY}) {
+      InvalidateRect(view.control(id), nullptr, TRUE);
+    }
+  }
+  for (const int id : {IDC_VIEW_PROCESSING, IDC_VIEW_STATUS}) {
+    InvalidateRect(view.control(id), nullptr, TRUE);
+  }
 }
 
+int windowWidth(HWND window) {
+  RECT place{};
+  GetWindowRect(window, &place);
+  return place.right - place.left;
+}
+
+// The widths the user gave the columns last until the list itself changes width.
 void placeList(const Dialog& view, const ListViewWrapper& list, int width, int height) {
   const HWND control = view.control(IDC_VIEW_LIST);
+  const bool widthChanged = windowWidth(control) != width;
   MoveWindow(control, 0, 0, width, height, TRUE);
-  const int usableWidth = clientSize(control).cx;
-  for (int column = 0; column < std::ssize(kColumnPercents); ++column) {
-    list.setColumnWidth(column, usableWidth * kColumnPercents[column] / 100);
-  }
+  if (widthChanged) spreadColumns(list, width);
 }
 
 void placeListButtons(const Dialog& view, int y, int width) {
@@ -70,6 +85,12 @@ void placeProcessingRow(const Dialog& view, int y) {
 
 }  // namespace
 
+void spreadColumns(const ListViewWrapper& list, int width) {
+  for (int column = 0; column < std::ssize(kColumnPercents); ++column) {
+    list.setColumnWidth(column, width * kColumnPercents[column] / 100);
+  }
+}
+
 void layoutView(const Dialog& view, const ListViewWrapper& list, bool hasRows, bool showPane) {
   for (const int id : {IDC_VIEW_LIST, IDC_VIEW_PLAY, IDC_VIEW_ENQUEUE, IDC_VIEW_SHUFFLE,
                        IDC_VIEW_SUMMARY, IDC_VIEW_IDEAS}) {
@@ -81,7 +102,7 @@ void layoutView(const Dialog& view, const ListViewWrapper& list, bool hasRows, b
   const int buttonHeight = clientSize(view.control(IDC_VIEW_PROCESSING)).cy;
   const int rowHeight = buttonHeight + 2 * kRowGap;
   if (!hasRows) {
-    placePane(view, 0, width, height - rowHeight);
+    placePane(view, 0, width, height - rowHeight, hasRows);
     placeProcessingRow(view, height - rowHeight + kRowGap);
     return;
   }
@@ -93,7 +114,7 @@ void layoutView(const Dialog& view, const ListViewWrapper& list, bool hasRows, b
   placeList(view, list, width, listHeight);
   placeListButtons(view, listHeight + kRowGap, width);
   placeProcessingRow(view, listHeight + rowHeight);
-  if (showPane) placePane(view, height - paneHeight, width, paneHeight);
+  if (showPane) placePane(view, height - paneHeight, width, paneHeight, hasRows);
 }
 
 }  // namespace velmora
