@@ -123,6 +123,7 @@ void SongFilter::write(DataOutput& out) const {
   }
 }
 
+// A name is the user's text, and a quote or an ampersand in it would break the element.
 void SongFilter::writeXml(std::ostream& out) const {
   out << "<filter name=\"" << wideToMultiByte(xmlEscape(name_)) << "\">\n</filter>\n";
 }

@@ -166,6 +166,8 @@ void MainView::showRows() const {
   view_.setText(IDC_VIEW_SUMMARY, mixList_.summary());
 }
 
+// An empty list leaves the view as it opens: no list or buttons for nothing to play, and the help
+// page in place of the last list's Ideas.
 void MainView::showNewList() const {
   showRows();
   layout();
