@@ -61,12 +61,13 @@ int windowWidth(HWND window) {
   return place.right - place.left;
 }
 
-// The widths the user gave the columns last until the list itself changes width.
+// The widths the user gave the columns last until the list itself changes width. The columns then
+// share the room beside the scroll bar, so that no bar for sideways scrolling appears.
 void placeList(const Dialog& view, const ListViewWrapper& list, int width, int height) {
   const HWND control = view.control(IDC_VIEW_LIST);
   const bool widthChanged = windowWidth(control) != width;
   MoveWindow(control, 0, 0, width, height, TRUE);
-  if (widthChanged) spreadColumns(list, width);
+  if (widthChanged) spreadColumns(list, clientSize(control).cx);
 }
 
 void placeListButtons(const Dialog& view, int y, int width) {
