@@ -51,6 +51,14 @@ TEST_F(HostAudioDecoderTest, SignalEndsAtTheLimitOrWithTheLastDecodedSample) {
   }
 }
 
+TEST_F(HostAudioDecoderTest, MoreThanTwoChannelsLastNoLongerThanTheLimit) {
+  decoder.format.channels = 6;
+  ASSERT_TRUE(load(1000));
+  EXPECT_EQ(signal.channels(), 2);
+  EXPECT_EQ(signal.lengthMs(), 1000);
+  EXPECT_TRUE(holdsSamples(0, 2 * 44100));
+}
+
 TEST_F(HostAudioDecoderTest, OutputOfAFailedCallIsSkippedWithTheRestOfItsBlock) {
   int calls = 0;
   decoder.overrule = [&](int result) {

@@ -20,11 +20,15 @@ HostDecoder* createPlayersDecoder(DecoderKind kind) {
   return factory ? factory(kind, 0) : nullptr;
 }
 
+// The signal keeps one or two channels, and more are read as two, so the limit is counted in
+// the signal's channels: else a decoder that gives six would let the signal run three times as long.
+int signalChannels(const DecoderInfo& format) { return std::min(format.channels, 2); }
+
 std::size_t sampleLimit(const DecoderInfo& format, int maxMs) {
   constexpr double kMost = std::numeric_limits<int>::max();
   if (maxMs < 0) return static_cast<std::size_t>(kMost);
   // Whole channel-seconds first, in integers: the limit has always been counted so.
-  const std::int64_t channelSeconds = std::int64_t{format.channels} * maxMs / 1000;
+  const std::int64_t channelSeconds = std::int64_t{signalChannels(format)} * maxMs / 1000;
   const double samples = static_cast<double>(channelSeconds) * format.sampleRate;
   return static_cast<std::size_t>(std::min(samples, kMost));
 }
@@ -43,7 +47,7 @@ bool readSignal(SignalObj& signal, DecodedStream& stream, int maxMs) {
     samples.insert(samples.end(), block.begin(), block.end());
     if (samples.size() == limit) break;
   }
-  signal.AdoptBuffer(std::move(samples), format.sampleRate, format.channels > 1);
+  signal.AdoptBuffer(std::move(samples), format.sampleRate, signalChannels(format) == 2);
   return true;
 }
 
