@@ -91,6 +91,8 @@ bool ProcessingControl::beginProcessing(const std::stop_token& quitting, const H
 
   const bool changed =
       sync_.syncLibraryWithHost(records, isStopRequested, [this] { reports_.reportChange(); });
+  // The status line stops saying that the library is being synchronised.
+  reports_.reportChange();
   if (!isStopRequested() && engine.needsProcessing()) engine.importData(changed, isStopRequested);
   if (quitting.stop_requested() || !engine.startProcessing(lookupsOnly)) return false;
 

@@ -23,7 +23,9 @@ std::optional<Tag> nextTag(std::size_t& position, std::string_view text);
 std::string getAttribute(std::string_view attributes, std::string_view name);
 // What stands between the start tag at `position` and its end tag. Moves past the element.
 std::string_view getElementBody(std::size_t& position, std::string_view text);
-// Past the comment that starts at `position`; unchanged when none does.
+// Past the comment that starts at `position`; unchanged when none does. A comment is passed over
+// whole: counted as an element, it would leave its recipe without a body, and a spice that was
+// commented out would still be built.
 std::size_t skipComment(std::size_t position, std::string_view text);
 
 // Digits, at least one, and unless `digitsOnly` any dots.
