@@ -12,6 +12,7 @@ namespace {
 // Left out of every computation, whether or not the file ends in an ID3v1 trailer.
 constexpr std::uint64_t kTrailerAllowance = 128;
 constexpr std::uint64_t kFirstBlockSize = 10'000;
+// Doubling stops here: a long stretch that holds no frame must not be read into memory at once.
 constexpr std::uint64_t kLargestBlockSize = 128 * kFirstBlockSize;
 constexpr std::size_t kResyncWindow = 2000;
 

@@ -50,6 +50,7 @@ std::optional<WaveLayout> readWaveHeader(ByteSource& file) {
   }
   if (!data) return std::nullopt;
 
+  // A file cut short, or written with an open-ended size, lasts as long as the sound it holds.
   const std::uint64_t audioBytes = std::min(data->end(), file.size()) - data->dataOffset();
   return WaveLayout{waveFacts(format.value_or(WaveFormat{}), audioBytes), *riff, *data, id3,
                     position};
