@@ -20,8 +20,8 @@ HostDecoder* createPlayersDecoder(DecoderKind kind) {
   return factory ? factory(kind, 0) : nullptr;
 }
 
-// The signal keeps one or two channels, and more are read as two, so the limit is counted in
-// the signal's channels: else a decoder that gives six would let the signal run three times as long.
+// The signal keeps one or two channels, and more are read as two, so the limit is counted in the
+// signal's channels. Else a decoder that gave six would let the signal run three times as long.
 int signalChannels(const DecoderInfo& format) { return std::min(format.channels, 2); }
 
 std::size_t sampleLimit(const DecoderInfo& format, int maxMs) {
