@@ -104,11 +104,7 @@ void MainView::onClose() {
 
 void MainView::onSize() {
   layout();
-  if (!mixList_.shownRecords().empty()) {
-    RECT area{};
-    GetClientRect(view_.control(IDC_VIEW_LIST), &area);
-    spreadColumns(list_, area.right);
-  }
+  if (!mixList_.shownRecords().empty()) spreadColumns(view_, list_);
   if (skinHandle_ == 0) skinHandle_ = context_.host.skinList(view_.control(IDC_VIEW_LIST));
 }
 

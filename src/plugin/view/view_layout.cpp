@@ -67,7 +67,7 @@ void placeList(const Dialog& view, const ListViewWrapper& list, int width, int h
   const HWND control = view.control(IDC_VIEW_LIST);
   const bool widthChanged = windowWidth(control) != width;
   MoveWindow(control, 0, 0, width, height, TRUE);
-  if (widthChanged) spreadColumns(list, clientSize(control).cx);
+  if (widthChanged) spreadColumns(view, list);
 }
 
 void placeListButtons(const Dialog& view, int y, int width) {
@@ -86,7 +86,8 @@ void placeProcessingRow(const Dialog& view, int y) {
 
 }  // namespace
 
-void spreadColumns(const ListViewWrapper& list, int width) {
+void spreadColumns(const Dialog& view, const ListViewWrapper& list) {
+  const int width = clientSize(view.control(IDC_VIEW_LIST)).cx;
   for (int column = 0; column < std::ssize(kColumnPercents); ++column) {
     list.setColumnWidth(column, width * kColumnPercents[column] / 100);
   }

@@ -9,7 +9,7 @@ namespace velmora {
 // with `showPane`, the Ideas pane. Without rows the pane takes the place of the first two.
 void layoutView(const Dialog& view, const ListViewWrapper& list, bool hasRows, bool showPane);
 
-// Gives the list's three columns 40, 40 and 20 percent of `width`.
-void spreadColumns(const ListViewWrapper& list, int width);
+// Gives the list's three columns 40, 40 and 20 percent of the room beside its scroll bar.
+void spreadColumns(const Dialog& view, const ListViewWrapper& list);
 
 }  // namespace velmora

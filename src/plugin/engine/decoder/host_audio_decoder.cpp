@@ -22,7 +22,8 @@ HostDecoder* createPlayersDecoder(DecoderKind kind) {
 
 // The signal keeps one or two channels, and more are read as two, so the limit is counted in the
 // signal's channels. Else a decoder that gave six would let the signal run three times as long.
-int signalChannels(const DecoderInfo& format) { return std::min(format.channels, 2); }
+constexpr int kStereo = 2;
+int signalChannels(const DecoderInfo& format) { return std::min(format.channels, kStereo); }
 
 std::size_t sampleLimit(const DecoderInfo& format, int maxMs) {
   constexpr double kMost = std::numeric_limits<int>::max();
@@ -47,7 +48,7 @@ bool readSignal(SignalObj& signal, DecodedStream& stream, int maxMs) {
     samples.insert(samples.end(), block.begin(), block.end());
     if (samples.size() == limit) break;
   }
-  signal.AdoptBuffer(std::move(samples), format.sampleRate, signalChannels(format) == 2);
+  signal.AdoptBuffer(std::move(samples), format.sampleRate, signalChannels(format) == kStereo);
   return true;
 }
 
