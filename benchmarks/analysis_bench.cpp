@@ -10,9 +10,9 @@
 #include "analysis/song/song_obj.h"
 #include "benchmarks/music_files.h"
 #include "benchmarks/support/bars.h"
-#include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
 #include "processing/jobs/audio_steps.h"
+#include "support/heap/counting_heap.h"
 
 namespace velmora::bench {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "benchmarks/plain_mix.h"
 #include "benchmarks/support/bars.h"
-#include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
 #include "filter/select_songs.h"
+#include "support/heap/counting_heap.h"
 #include "support/library_builder.h"
 
 namespace velmora::bench {

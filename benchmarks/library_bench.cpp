@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "benchmarks/support/bars.h"
-#include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
 #include "core/streams/file_streams.h"
 #include "library/records/cache_version.h"
 #include "platform/file_system.h"
+#include "support/heap/counting_heap.h"
 #include "support/library_builder.h"
 #include "support/posix/run_tool.h"
 #include "support/temp_dir.h"

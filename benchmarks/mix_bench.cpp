@@ -5,11 +5,11 @@
 
 #include "benchmarks/plain_mix.h"
 #include "benchmarks/support/bars.h"
-#include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
 #include "library/records/analysis_distance.h"
 #include "mix/recipes/recipe_mix.h"
 #include "mix/runs/make_mix.h"
+#include "support/heap/counting_heap.h"
 #include "support/library_builder.h"
 
 namespace velmora::bench {

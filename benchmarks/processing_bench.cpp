@@ -5,9 +5,9 @@
 
 #include "benchmarks/music_files.h"
 #include "benchmarks/support/bars.h"
-#include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
 #include "processing/pipeline.h"
+#include "support/heap/counting_heap.h"
 #include "support/library_builder.h"
 #include "support/song_files.h"
 #include "support/temp_dir.h"

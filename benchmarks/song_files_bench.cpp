@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "benchmarks/support/bars.h"
-#include "benchmarks/support/heap.h"
 #include "benchmarks/support/timing.h"
 #include "library/tags/hash/file_digests.h"
 #include "library/tags/id3/id3_reader.h"
+#include "support/heap/counting_heap.h"
 #include "support/posix/run_tool.h"
 #include "support/temp_dir.h"
 #include "support/test_files.h"

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/heap_cost.h"
 #include "core/log.h"
 #include "core/text/encoding.h"
 #include "core/text/loose.h"
@@ -77,7 +78,9 @@ std::wstring DataInput::readUnits() {
 }
 
 std::wstring DataInput::readUTF() {
-  return legacyNarrowUTF_ ? multiByteToWide(readNarrowUTF()) : readUnits();
+  std::wstring text = legacyNarrowUTF_ ? multiByteToWide(readNarrowUTF()) : readUnits();
+  claimMemory(heapBytesOf(text));
+  return text;
 }
 
 std::string DataInput::readNarrowUTF() {

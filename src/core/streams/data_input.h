@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,20 @@ class DataInput {
     return count >= 0 && static_cast<std::uint64_t>(count) <= remaining() / itemSize;
   }
 
+  // Records cost more memory than their bytes, so a small file could promise a huge structure. A
+  // reader that believes a count claims what its items will cost first; past the limit the claim
+  // fails, and the stream with it. Texts claim what they hold. There is no limit until one is set.
+  void limitMemory(std::uint64_t bytes) { unclaimedMemory_ = bytes; }
+  bool claimMemory(std::uint64_t bytes) {
+    if (bytes <= unclaimedMemory_) [[likely]] {
+      unclaimedMemory_ -= bytes;
+      return true;
+    }
+    unclaimedMemory_ = 0;
+    fail("The data would take more memory than its size allows");
+    return false;
+  }
+
   // Whether a read has ever asked for more than there was.
   bool ranShort() const { return ranShort_; }
   bool failed() const { return failed_; }
@@ -85,6 +100,7 @@ class DataInput {
   std::wstring readUnits();
 
   std::span<const std::uint8_t> window_;
+  std::uint64_t unclaimedMemory_ = std::numeric_limits<std::uint64_t>::max();
   std::string errorText_;
   bool failed_ = false;
   bool ranShort_ = false;

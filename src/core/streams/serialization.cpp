@@ -1,5 +1,7 @@
 #include "core/streams/serialization.h"
 
+#include "core/heap_cost.h"
+
 namespace velmora {
 
 std::optional<std::wstring> readOptionalString(DataInput& in) {
@@ -32,6 +34,7 @@ std::vector<std::uint8_t> readByteArray(DataInput& in) {
     in.fail("Invalid byte count");
     return {};
   }
+  if (count > 0) in.claimMemory(static_cast<std::uint64_t>(count) + kHeapBlockOverhead);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
   in.read(bytes);
   return bytes;
@@ -53,6 +56,8 @@ std::optional<std::size_t> readStringPosition(DataInput& in, ReadStringTable& ta
   if (index <= 0) return std::nullopt;
   const auto position = static_cast<std::size_t>(index - 1);
   if (position < table.size()) return position;
+  // The deque's blocks and index come to little more than the string itself.
+  in.claimMemory(2 * sizeof(std::wstring));
   table.emplace_back(in.readUTF());
   return table.size() - 1;
 }

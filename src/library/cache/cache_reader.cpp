@@ -11,11 +11,24 @@
 namespace velmora {
 namespace {
 
-// The fewest bytes that a record takes in any version.
-constexpr std::size_t kSmallestNamedRecord = 2;
-constexpr std::size_t kSmallestAlbum = 6;
-constexpr std::size_t kSmallestFilter = 6;
-constexpr std::size_t kSmallestSong = 116;
+// The fewest bytes that a record takes in any version, and the most memory that loading one
+// takes: the record, its places in the lists and indexes that the load builds, and the allocator's
+// bookkeeping, as a counting allocator found them on a 64-bit system. Texts and fields claim
+// their own.
+struct RecordSize {
+  std::size_t inFile;
+  std::size_t inMemory;
+};
+constexpr RecordSize kFolder = {2, 128};
+constexpr RecordSize kFilter = {6, 176};
+constexpr RecordSize kGenre = {2, 96};
+constexpr RecordSize kArtist = {2, 288};
+constexpr RecordSize kAlbum = {6, 256};
+constexpr RecordSize kSong = {116, 544};
+
+std::int32_t readCount(DataInput& in, RecordSize size) {
+  return velmora::readCount(in, size.inFile, size.inMemory);
+}
 
 }  // namespace
 
@@ -60,7 +73,7 @@ void CacheReader::readFolders() {
   if (version_ >= since::kSecondFolderFlag) defaults.secondFlag = in_.readBoolean();
   defaults.firstFlag = in_.readBoolean();
 
-  for (int left = readCount(in_, kSmallestNamedRecord); left > 0; --left) {
+  for (int left = readCount(in_, kFolder); left > 0; --left) {
     LibraryFolder& folder = library_.folders_.emplace_back(defaults);
     folder.path = storableText(in_.readUTF());
     if (version_ >= since::kFlagsPerFolder) {
@@ -71,7 +84,7 @@ void CacheReader::readFolders() {
 }
 
 void CacheReader::readFilters() {
-  for (int left = readCount(in_, kSmallestFilter); left > 0; --left) {
+  for (int left = readCount(in_, kFilter); left > 0; --left) {
     library_.filters_.append(std::make_unique<SongFilter>(FilterKind::stored)).read(in_);
   }
 }
@@ -90,14 +103,14 @@ void CacheReader::readMatchingRules() {
 }
 
 void CacheReader::readGenres() {
-  const int count = readCount(in_, kSmallestNamedRecord);
+  const int count = readCount(in_, kGenre);
   for (int index = 0; index < count; ++index) {
     library_.genres_.append(std::make_unique<Genre>(index)).read(in_, version_);
   }
 }
 
 void CacheReader::readArtists(RecordList<Artist>& artists) {
-  for (int left = readCount(in_, kSmallestNamedRecord); left > 0 && !in_.ranShort(); --left) {
+  for (int left = readCount(in_, kArtist); left > 0 && !in_.ranShort(); --left) {
     Artist& artist = artists.append(std::make_unique<Artist>());
     artist.read(in_, version_);
     if (library_.markOwner_) artist.setField(ArtistField::owner, &library_);
@@ -105,7 +118,7 @@ void CacheReader::readArtists(RecordList<Artist>& artists) {
 }
 
 void CacheReader::readAlbums() {
-  for (int left = readCount(in_, kSmallestAlbum); left > 0; --left) {
+  for (int left = readCount(in_, kAlbum); left > 0; --left) {
     Album& album = library_.albums_.append(Library::newAlbum());
     if (const auto oldNumber = album.read(in_, version_)) albumsByOldNumber_[*oldNumber] = &album;
   }
@@ -118,7 +131,7 @@ void CacheReader::readSongs() {
                                 pooledNames, folderHash, albumsByOldNumber_};
   const std::int32_t loadTime = now();
   // Made ahead of their texts and prints, the songs lie side by side: every mix walks them all.
-  std::vector<std::unique_ptr<Song>> unread(readCount(in_, kSmallestSong));
+  std::vector<std::unique_ptr<Song>> unread(readCount(in_, kSong));
   for (auto& song : unread) song = std::make_unique<Song>();
   library_.songs_.reserve(unread.size());
   library_.names_.reserve(unread.size() + library_.albums().size());
@@ -127,7 +140,7 @@ void CacheReader::readSongs() {
   AlbumLinker albums(unread.size());
   for (auto& song : unread) {
     song->read(in_, context);
-    if (in_.ranShort()) throw Error(kCorruptCache);
+    if (in_.ranShort() || in_.failed()) throw Error(kCorruptCache);
     if (version_ < since::kDateAdded) song->dateAdded = loadTime;
     if (library_.markOwner_) song->setField(SongField::owner, &library_);
     albums.add(*song);

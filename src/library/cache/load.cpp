@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/random.h"
 #include "core/streams/file_streams.h"
@@ -9,6 +11,13 @@
 
 namespace velmora {
 namespace {
+
+// What loading a file may take beyond an empty library. A real cache takes well under this; a file
+// that would take more is damaged, or made to exhaust the player's memory. A library of a few
+// records and no songs takes nearly this much in fact, and what records are reckoned to take is
+// a little more, so a small file is allowed what 16 KB would be.
+constexpr std::uint64_t kMostMemoryPerByte = 10;
+constexpr std::uint64_t kLeastMemory = 10 * 16 * 1024;
 
 template <class Record>
 Record& storedRecord(bool loading, const std::vector<Record*>& records, std::int32_t position,
@@ -40,6 +49,7 @@ std::unique_ptr<Library> Library::load(std::wstring_view path, const LoadOptions
 
 std::unique_ptr<Library> Library::loadFromStream(DataInput& in, std::wstring_view path,
                                                  const LoadOptions& options) {
+  in.limitMemory(std::max(kMostMemoryPerByte * in.remaining(), kLeastMemory));
   // The version after ours is known to exist, and is refused with a line in the log.
   const int version = in.readByte();
   if (version < 1 || version > kCacheVersion + 1) return nullptr;

@@ -10,11 +10,13 @@ namespace velmora {
 
 inline constexpr const char* kCorruptCache = "Error reading cache - file was probably corrupt.";
 
-// A count of items that take at least `itemSize` bytes each. Throws when they cannot all follow, so
-// that neither a loop nor an allocation can outgrow the file.
-inline std::int32_t readCount(DataInput& in, std::size_t itemSize) {
+// A count of items that take at least `itemSize` bytes each in the file and at most `itemCost`
+// bytes of memory once read. Throws when they cannot all follow, or when the stream's memory would
+// not stretch to them, so that neither a loop nor an allocation can outgrow the file.
+inline std::int32_t readCount(DataInput& in, std::size_t itemSize, std::size_t itemCost = 0) {
   const std::int32_t count = in.readInt();
   if (!in.canHold(count, itemSize)) throw Error(kCorruptCache);
+  if (!in.claimMemory(static_cast<std::uint64_t>(count) * itemCost)) throw Error(kCorruptCache);
   return count;
 }
 

@@ -13,7 +13,8 @@ constexpr int kColumnLayoutVersion = 1;
 ColumnLayout ColumnLayout::read(DataInput& in) {
   if (in.readByte() != kColumnLayoutVersion) throw Error("Unsupported version (ColumnLayout)");
   ColumnLayout layout;
-  layout.columns.resize(readCount(in, 2 * sizeof(std::int32_t)));
+  layout.columns.resize(
+      readCount(in, 2 * sizeof(std::int32_t), sizeof(decltype(layout.columns)::value_type)));
   for (auto& [first, second] : layout.columns) {
     first = in.readInt();
     second = in.readInt();

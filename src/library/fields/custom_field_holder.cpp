@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "core/heap_cost.h"
 #include "core/streams/data_input.h"
 #include "library/fields/storable_text.h"
 
@@ -91,7 +92,9 @@ void CustomFieldHolder::setProperty(FieldKey<PropertyMap> field, std::wstring_vi
 }
 
 void CustomFieldHolder::readFields(DataInput& in, const SongReadContext* context) {
-  for (int left = in.readByte(); left > 0; --left) {
+  const int count = in.readByte();
+  if (count > 0) in.claimMemory(count * sizeof(Field) + kHeapBlockOverhead);
+  for (int left = count; left > 0; --left) {
     const FieldId id = in.readByte();
     store(id, readValue(in, id, context));
   }

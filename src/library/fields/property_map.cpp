@@ -1,5 +1,6 @@
 #include "library/fields/property_map.h"
 
+#include "core/heap_cost.h"
 #include "library/fields/checked_reading.h"
 #include "library/fields/storable_text.h"
 
@@ -8,13 +9,16 @@ namespace {
 
 constexpr int kPropertyMapVersion = 1;
 constexpr std::size_t kSmallestProperty = 4;
+// A tree node with its two strings; texts that do not fit in them claim their own.
+constexpr std::size_t kPropertyCost =
+    sizeof(PropertyMap::value_type) + 4 * sizeof(void*) + kHeapBlockOverhead;
 
 }  // namespace
 
 PropertyMap readPropertyMap(DataInput& in) {
   if (in.readByte() != kPropertyMapVersion) throw Error("Unsupported version");
   PropertyMap map;
-  for (int left = readCount(in, kSmallestProperty); left > 0; --left) {
+  for (int left = readCount(in, kSmallestProperty, kPropertyCost); left > 0; --left) {
     std::wstring key = storableText(in.readUTF());
     map[std::move(key)] = storableText(in.readUTF());
   }

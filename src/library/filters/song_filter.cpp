@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kFilterVersion = 5;
 constexpr std::size_t kSmallestCondition = 12;
+// As read, and then as kept.
+constexpr std::size_t kConditionCost = sizeof(Condition) + sizeof(DatedCondition);
 
 }  // namespace
 
@@ -23,6 +25,7 @@ void SongFilter::setName(std::wstring name) { name_ = storableText(std::move(nam
 
 void SongFilter::setConditions(std::vector<Condition> conditions, bool matchAll) {
   conditions_.clear();
+  conditions_.reserve(conditions.size());
   for (Condition& condition : conditions) conditions_.emplace_back(std::move(condition));
   matchAll_ = matchAll;
 }
@@ -97,7 +100,7 @@ void SongFilter::read(DataInput& in) {
   if (version >= 2) setName(in.readUTF());
   const bool all = in.readBoolean();
 
-  std::vector<Condition> conditions(readCount(in, kSmallestCondition));
+  std::vector<Condition> conditions(readCount(in, kSmallestCondition, kConditionCost));
   for (Condition& condition : conditions) {
     condition.field = static_cast<FilterField>(in.readInt());
     condition.operation = in.readInt();

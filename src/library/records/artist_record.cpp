@@ -29,7 +29,7 @@ void writeServerReply(DataOutput& out, const ArtistLookup& lookup) {
 }
 
 IdList readIdList(DataInput& in) {
-  IdList ids(readCount(in, sizeof(std::int32_t)));
+  IdList ids(readCount(in, sizeof(std::int32_t), sizeof(std::int32_t)));
   for (std::int32_t& id : ids) id = in.readInt();
   return ids;
 }

@@ -44,6 +44,8 @@ PooledName& readPooledName(DataInput& in, const SongReadContext& context) {
   if (slot >= pooled.size()) pooled.resize(slot + 1);
   PooledName& name = pooled[slot];
   if (name.text) return name;
+  // The pool's entry and index; the slot in `pooled` may have come with a larger table.
+  in.claimMemory(sizeof(TextPool::Entry) + 4 * sizeof(void*) + 3 * sizeof(PooledName));
   // The table's text is not read again once it is pooled, so the pool may take it.
   name.text = position ? &context.library.internString(std::move(context.strings[*position]))
                        : &context.library.internString(std::wstring_view{});

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-namespace velmora::bench {
+namespace velmora {
 
 // The size of a block that malloc gave.
 std::size_t blockSize(void* block);
 
-}  // namespace velmora::bench
+}  // namespace velmora

@@ -1,12 +1,12 @@
-#include "benchmarks/support/heap.h"
+#include "support/heap/counting_heap.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-#include "benchmarks/support/block_size.h"
+#include "support/heap/block_size.h"
 
-namespace velmora::bench {
+namespace velmora {
 namespace {
 
 // Counting is off while times are taken, so that it does not slow what is measured.
@@ -31,18 +31,18 @@ HeapUse heapUseOf(const std::function<void()>& work) {
   return {allocations, bytesAllocated, peakBytes, heldBytes};
 }
 
-}  // namespace velmora::bench
+}  // namespace velmora
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) throw std::bad_alloc();
-  if (velmora::bench::counting) velmora::bench::noteAllocated(block);
+  if (velmora::counting) velmora::noteAllocated(block);
   return block;
 }
 
 [[gnu::noinline]] void operator delete(void* block) noexcept {
-  if (block != nullptr && velmora::bench::counting) {
-    velmora::bench::heldBytes -= static_cast<std::int64_t>(velmora::bench::blockSize(block));
+  if (block != nullptr && velmora::counting) {
+    velmora::heldBytes -= static_cast<std::int64_t>(velmora::blockSize(block));
   }
   std::free(block);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace velmora::bench {
+namespace velmora {
 
 // What a piece of work asked of operator new, on any thread.
 struct HeapUse {
@@ -15,4 +15,4 @@ struct HeapUse {
 
 HeapUse heapUseOf(const std::function<void()>& work);
 
-}  // namespace velmora::bench
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#include "support/heap/block_size.h"
+
+#include <malloc.h>
+
+namespace velmora {
+
+std::size_t blockSize(void* block) { return _msize(block); }
+
+}  // namespace velmora
