@@ -79,7 +79,7 @@ std::wstring DataInput::readUnits() {
 
 std::wstring DataInput::readUTF() {
   std::wstring text = legacyNarrowUTF_ ? multiByteToWide(readNarrowUTF()) : readUnits();
-  claimMemory(heapBytesOf(text));
+  if (!claimMemory(heapBytesOf(text))) return {};
   return text;
 }
 

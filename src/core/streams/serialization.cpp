@@ -34,7 +34,9 @@ std::vector<std::uint8_t> readByteArray(DataInput& in) {
     in.fail("Invalid byte count");
     return {};
   }
-  if (count > 0) in.claimMemory(static_cast<std::uint64_t>(count) + kHeapBlockOverhead);
+  if (count > 0 && !in.claimMemory(static_cast<std::uint64_t>(count) + kHeapBlockOverhead)) {
+    return {};
+  }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
   in.read(bytes);
   return bytes;
@@ -57,7 +59,7 @@ std::optional<std::size_t> readStringPosition(DataInput& in, ReadStringTable& ta
   const auto position = static_cast<std::size_t>(index - 1);
   if (position < table.size()) return position;
   // The deque's blocks and index come to little more than the string itself.
-  in.claimMemory(2 * sizeof(std::wstring));
+  if (!in.claimMemory(2 * sizeof(std::wstring))) return std::nullopt;
   table.emplace_back(in.readUTF());
   return table.size() - 1;
 }

@@ -73,7 +73,7 @@ void CacheReader::readFolders() {
   if (version_ >= since::kSecondFolderFlag) defaults.secondFlag = in_.readBoolean();
   defaults.firstFlag = in_.readBoolean();
 
-  for (int left = readCount(in_, kFolder); left > 0; --left) {
+  for (int left = readCount(in_, kFolder); left > 0 && !in_.failed(); --left) {
     LibraryFolder& folder = library_.folders_.emplace_back(defaults);
     folder.path = storableText(in_.readUTF());
     if (version_ >= since::kFlagsPerFolder) {
@@ -84,7 +84,7 @@ void CacheReader::readFolders() {
 }
 
 void CacheReader::readFilters() {
-  for (int left = readCount(in_, kFilter); left > 0; --left) {
+  for (int left = readCount(in_, kFilter); left > 0 && !in_.failed(); --left) {
     library_.filters_.append(std::make_unique<SongFilter>(FilterKind::stored)).read(in_);
   }
 }
@@ -104,13 +104,13 @@ void CacheReader::readMatchingRules() {
 
 void CacheReader::readGenres() {
   const int count = readCount(in_, kGenre);
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; index < count && !in_.failed(); ++index) {
     library_.genres_.append(std::make_unique<Genre>(index)).read(in_, version_);
   }
 }
 
 void CacheReader::readArtists(RecordList<Artist>& artists) {
-  for (int left = readCount(in_, kArtist); left > 0 && !in_.ranShort(); --left) {
+  for (int left = readCount(in_, kArtist); left > 0 && !in_.ranShort() && !in_.failed(); --left) {
     Artist& artist = artists.append(std::make_unique<Artist>());
     artist.read(in_, version_);
     if (library_.markOwner_) artist.setField(ArtistField::owner, &library_);
@@ -118,7 +118,7 @@ void CacheReader::readArtists(RecordList<Artist>& artists) {
 }
 
 void CacheReader::readAlbums() {
-  for (int left = readCount(in_, kAlbum); left > 0; --left) {
+  for (int left = readCount(in_, kAlbum); left > 0 && !in_.failed(); --left) {
     Album& album = library_.albums_.append(Library::newAlbum());
     if (const auto oldNumber = album.read(in_, version_)) albumsByOldNumber_[*oldNumber] = &album;
   }

@@ -67,7 +67,8 @@ void skipOldPlaylists(DataInput& in) {
 void skipTail(DataInput& in, ReadStringTable& strings) {
   if (in.readByte() != 1) throw Error("unsupported version");
   // Entries without pairs do not count, and past the end of the file there are only those.
-  for (int left = readCount(in, 4 * sizeof(std::int32_t)); left > 0 && !in.ranShort();) {
+  for (int left = readCount(in, 4 * sizeof(std::int32_t));
+       left > 0 && !in.ranShort() && !in.failed();) {
     readStringRef(in, strings);
     if (skipCountedInts(in, 2) > 0) --left;
   }

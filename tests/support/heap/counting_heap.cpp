@@ -48,3 +48,14 @@ HeapUse heapUseOf(const std::function<void()>& work) {
 }
 
 void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+
+// The standard library takes its temporary buffers this way, and frees them with the plain form.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
