@@ -25,4 +25,7 @@ struct ConvertedText {
 ConvertedText<std::string> encodeText(std::wstring_view text, CodePage page);
 ConvertedText<std::wstring> decodeText(std::string_view text, CodePage page);
 
+// True where the user or the program has chosen UTF-8 for the ANSI code page.
+bool ansiCodePageIsUtf8();
+
 }  // namespace velmora

@@ -38,11 +38,11 @@ std::string id3Tag(std::string_view frames, int version, std::size_t padding, in
   return tag.append(syncsafeBytes(frames.size() + padding)).append(frames).append(padding, '\0');
 }
 
-std::string id3v1Trailer(std::string_view title) {
+std::string id3v1Trailer(std::string_view title, std::string_view artist) {
   const auto field = [](std::string_view text) {
     return std::string(text).append(30 - text.size(), '\0');
   };
-  std::string trailer = "TAG" + field(title) + field("Old Artist") + field("") + "1987" + field("");
+  std::string trailer = "TAG" + field(title) + field(artist) + field("") + "1987" + field("");
   trailer.back() = 7;
   return trailer + '\x11';
 }

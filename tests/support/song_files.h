@@ -19,8 +19,8 @@ std::string id3Frame(std::string_view id, std::string_view body, int version = 3
 std::string id3TextFrame(std::string_view id, std::string_view text, int version = 3);
 std::string id3Tag(std::string_view frames, int version = 3, std::size_t padding = 0,
                    int flags = 0);
-// Of version 1.1, with the artist "Old Artist", the year 1987, track 7 and the genre Rock.
-std::string id3v1Trailer(std::string_view title);
+// Of version 1.1, with the year 1987, track 7 and the genre Rock.
+std::string id3v1Trailer(std::string_view title, std::string_view artist = "Old Artist");
 
 // Frames of 128 kbit/s at 44100 Hz, 417 bytes each. Their filling varies and never looks like a
 // header.

@@ -4,6 +4,7 @@
 
 #include "core/bytes.h"
 #include "core/log.h"
+#include "core/text/unicode/utf8.h"
 #include "platform/code_page.h"
 
 namespace velmora {
@@ -34,6 +35,11 @@ std::wstring multiByteToWide(std::string_view text) {
 
 std::optional<std::wstring> tryMultiByteToWide(std::string_view text) {
   return decodeOrLog(text, CodePage::ansi);
+}
+
+std::optional<std::wstring> tryTagTextToWide(std::string_view text) {
+  if (ansiCodePageIsUtf8() && !isWellFormedUtf8(text)) return utf8ToWide(windows1252ToUtf8(text));
+  return tryMultiByteToWide(text);
 }
 
 std::string wideToUtf8(std::wstring_view text) { return encodeOrLog(text, CodePage::utf8); }

@@ -15,6 +15,11 @@ std::wstring multiByteToWide(std::string_view text);
 // None on failure.
 std::optional<std::wstring> tryMultiByteToWide(std::string_view text);
 
+// Narrow text of a song's tag, meant for the ANSI code page. Nearly every tag writer puts Latin-1
+// there whatever the page, so where the page is UTF-8, text that is not well-formed UTF-8 is read
+// as Windows-1252 instead. None on failure.
+std::optional<std::wstring> tryTagTextToWide(std::string_view text);
+
 std::string wideToUtf8(std::wstring_view text);
 std::wstring utf8ToWide(std::string_view text);
 

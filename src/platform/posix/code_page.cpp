@@ -58,4 +58,6 @@ ConvertedText<std::wstring> decodeText(std::string_view text, CodePage page) {
   return {std::move(result)};
 }
 
+bool ansiCodePageIsUtf8() { return false; }
+
 }  // namespace velmora

@@ -38,4 +38,6 @@ ConvertedText<std::wstring> decodeText(std::string_view text, CodePage page) {
   });
 }
 
+bool ansiCodePageIsUtf8() { return GetACP() == CP_UTF8; }
+
 }  // namespace velmora

@@ -31,6 +31,10 @@ TEST(Utf8, OnlyShortestFormsOfRealCodePointsAreLegal) {
   }
   EXPECT_TRUE(isLegalUtf8Sequence("\xc3\xa9 and more"));
   EXPECT_FALSE(isLegalUtf8Sequence("\xc3"));
+  EXPECT_TRUE(isWellFormedUtf8("a\xc3\xa9\xf0\x9f\x8e\xb5"));
+  EXPECT_TRUE(isWellFormedUtf8(std::string_view("\xc3\xa9\0\xe9", 4)));
+  EXPECT_FALSE(isWellFormedUtf8("Caf\xe9"));
+  EXPECT_FALSE(isWellFormedUtf8("a\xc3\xa9\xe2\x82"));
 }
 
 TEST(Utf8, DecodingStopsAtABadOrCutOffSequence) {

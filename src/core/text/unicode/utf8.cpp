@@ -23,6 +23,13 @@ bool isLegalUtf8Sequence(std::string_view text) {
   return !text.empty() && isLegalUtf8(text.substr(0, utf8SequenceLength(text.front())));
 }
 
+bool isWellFormedUtf8(std::string_view text) {
+  for (text = untilZero(text); !text.empty(); text.remove_prefix(utf8SequenceLength(text[0]))) {
+    if (!isLegalUtf8Sequence(text)) return false;
+  }
+  return true;
+}
+
 bool looksLikeUtf8(std::string_view text) {
   text = untilZero(text);
   for (std::size_t i = 0; i < text.size();) {

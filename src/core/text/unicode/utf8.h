@@ -20,6 +20,9 @@ constexpr std::size_t shortSequenceLength(char lead) {
 // Whether the text starts with a whole, well-formed sequence.
 bool isLegalUtf8Sequence(std::string_view text);
 
+// Whether the text is well-formed sequences from end to end.
+bool isWellFormedUtf8(std::string_view text);
+
 // Whether the first bytes of sequences of up to three bytes lead through the text. The bytes
 // between them are not looked at.
 bool looksLikeUtf8(std::string_view text);

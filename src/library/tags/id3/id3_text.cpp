@@ -50,7 +50,7 @@ std::optional<std::wstring> decodeID3Text(std::string_view bytes, ID3Encoding en
   if (const auto split = splitAtTerminator(bytes, encoding)) bytes = split->text;
   if (bytes.empty()) return std::wstring();
   switch (encoding) {
-    case ID3Encoding::narrow: return tryMultiByteToWide(bytes);
+    case ID3Encoding::narrow: return tryTagTextToWide(bytes);
     case ID3Encoding::utf8: return utf8ToWide(bytes);
     case ID3Encoding::utf16BigEndian: return decodeUnits(bytes, bigEndian);
     case ID3Encoding::utf16:

@@ -10,7 +10,7 @@ namespace velmora {
 
 // The first byte of a frame that holds text.
 enum class ID3Encoding : std::uint8_t {
-  narrow = 0,  // read in the ANSI code page, as the programs that write it do
+  narrow = 0,  // in the ANSI code page, as tryTagTextToWide reads it
   utf16 = 1,   // with a byte-order mark
   utf16BigEndian = 2,
   utf8 = 3

@@ -17,7 +17,7 @@ struct TrailerText {
   std::size_t size;
 
   std::wstring in(std::string_view trailer) const {
-    return multiByteToWide(trailer.substr(offset, size));
+    return tryTagTextToWide(trailer.substr(offset, size)).value_or(L"");
   }
 };
 

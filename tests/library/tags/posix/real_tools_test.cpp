@@ -136,6 +136,25 @@ print(t['TIT2'], t['TCON'].genres[0], t['TRCK'], lyrics[0] if lyrics else '', bo
   }
 }
 
+TEST_F(RealTools, Latin1FramesOfMutagenAreOurFixtureAndAreReadWhole) {
+  lame(L"a.mp3", {});
+  mutagen(R"(
+from mutagen.id3 import TPE1
+tag = ID3()
+tag.add(TIT2(0, '\xc6r\xf8 Caf\xe9'))
+tag.add(TPE1(0, 'Sigur R\xf3s'))
+tag.save(path, v1=0, v2_version=3)
+)",
+          L"a.mp3");
+  const std::string frames = latin1TitleAndArtistFrames();
+  const std::string file = readTextFile(folder_.path(L"a.mp3"));
+  EXPECT_EQ(file.substr(0, 6), "ID3\3\0\0"s);
+  EXPECT_EQ(file.substr(10, frames.size()), frames);
+  const ID3Reader tags = open(L"a.mp3");
+  EXPECT_EQ(tags.getTitle(), L"\u00C6r\u00F8 Caf\u00E9");
+  EXPECT_EQ(tags.getArtist(), L"Sigur R\u00F3s");
+}
+
 TEST_F(RealTools, MutagenReadsWhatWeWriteAndTheAudioIsUnchanged) {
   lame(L"untagged.mp3", {"-V", "4"});
   lame(L"lame.mp3", {"--add-id3v2", "--tt", "Old", "--tl", "Album"});
