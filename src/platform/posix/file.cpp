@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/file_step_observer.h"
 #include "platform/posix/native_path.h"
 
 namespace velmora {
@@ -36,10 +37,14 @@ std::size_t transferAll(std::intptr_t handle, std::span<Byte> bytes, Call call) 
   return done;
 }
 
+int openFile(std::wstring_view path, FileMode mode) {
+  if (mode != FileMode::read && !fileStepAllowed(FileStep::open, path)) return -1;
+  return ::open(toNativePath(path).c_str(), openFlags(mode) | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
 }  // namespace
 
-File::File(std::wstring_view path, FileMode mode)
-    : handle_(::open(toNativePath(path).c_str(), openFlags(mode) | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+File::File(std::wstring_view path, FileMode mode) : handle_(openFile(path, mode)) {
   struct stat status {};
   if (::fstat(static_cast<int>(handle_), &status) == 0 && S_ISDIR(status.st_mode)) close();
 }
@@ -53,6 +58,7 @@ std::size_t File::read(std::span<std::uint8_t> buffer) {
 }
 
 std::size_t File::write(std::span<const std::uint8_t> bytes) {
+  if (!fileStepAllowed(FileStep::write)) return 0;
   return transferAll(handle_, bytes, ::write);
 }
 
@@ -72,9 +78,13 @@ std::optional<std::int64_t> File::size() const {
   return status.st_size;
 }
 
-bool File::truncate(std::int64_t size) { return ::ftruncate(static_cast<int>(handle_), size) == 0; }
+bool File::truncate(std::int64_t size) {
+  return fileStepAllowed(FileStep::truncate) && ::ftruncate(static_cast<int>(handle_), size) == 0;
+}
 
-bool File::flushToDisk() { return ::fsync(static_cast<int>(handle_)) == 0; }
+bool File::flushToDisk() {
+  return fileStepAllowed(FileStep::flushToDisk) && ::fsync(static_cast<int>(handle_)) == 0;
+}
 
 int lastSystemError() { return errno; }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/file_step_observer.h"
 #include "platform/posix/native_path.h"
 
 namespace velmora {
@@ -82,17 +83,22 @@ bool createFolder(std::wstring_view path) { return ::mkdir(toNativePath(path).c_
 
 bool removeFolder(std::wstring_view path) { return ::rmdir(toNativePath(path).c_str()) == 0; }
 
-bool removeFile(std::wstring_view path) { return ::unlink(toNativePath(path).c_str()) == 0; }
+bool removeFile(std::wstring_view path) {
+  return fileStepAllowed(FileStep::remove, path) && ::unlink(toNativePath(path).c_str()) == 0;
+}
 
 bool recycleFile(std::wstring_view path) { return removeFile(path); }
 
 bool replaceFile(std::wstring_view from, std::wstring_view to) {
-  return std::rename(toNativePath(from).c_str(), toNativePath(to).c_str()) == 0;
+  return fileStepAllowed(FileStep::replace, to) &&
+         std::rename(toNativePath(from).c_str(), toNativePath(to).c_str()) == 0;
 }
 
 // Unlike a rename, a link refuses a name that is taken.
 bool renameFile(std::wstring_view from, std::wstring_view to) {
-  return ::link(toNativePath(from).c_str(), toNativePath(to).c_str()) == 0 && removeFile(from);
+  const std::string source = toNativePath(from);
+  return fileStepAllowed(FileStep::rename, to) &&
+         ::link(source.c_str(), toNativePath(to).c_str()) == 0 && ::unlink(source.c_str()) == 0;
 }
 
 std::wstring tempFolder() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/file_step_observer.h"
 #include "platform/win32/system_path.h"
 
 namespace velmora {
@@ -47,6 +48,7 @@ std::size_t transferAll(std::intptr_t handle, std::span<Byte> bytes, Call call) 
 }  // namespace
 
 File::File(std::wstring_view path, FileMode mode) {
+  if (mode != FileMode::read && !fileStepAllowed(FileStep::open, path)) return;
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   const OpenRequest request = openRequest(mode);
   // INVALID_HANDLE_VALUE is kClosed.
@@ -62,7 +64,7 @@ std::size_t File::read(std::span<std::uint8_t> buffer) {
 }
 
 std::size_t File::write(std::span<const std::uint8_t> bytes) {
-  return isOpen() ? transferAll(handle_, bytes, WriteFile) : 0;
+  return isOpen() && fileStepAllowed(FileStep::write) ? transferAll(handle_, bytes, WriteFile) : 0;
 }
 
 bool File::seek(std::int64_t offset) {
@@ -86,13 +88,16 @@ std::optional<std::int64_t> File::size() const {
 }
 
 bool File::truncate(std::int64_t size) {
+  if (!fileStepAllowed(FileStep::truncate)) return false;
   const auto before = position();
   if (!before || !seek(size)) return false;
   const bool cut = SetEndOfFile(asHandle(handle_));
   return seek(*before) && cut;
 }
 
-bool File::flushToDisk() { return isOpen() && FlushFileBuffers(asHandle(handle_)); }
+bool File::flushToDisk() {
+  return isOpen() && fileStepAllowed(FileStep::flushToDisk) && FlushFileBuffers(asHandle(handle_));
+}
 
 int lastSystemError() { return static_cast<int>(GetLastError()); }
 

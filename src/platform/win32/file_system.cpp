@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/clock.h"
+#include "platform/file_step_observer.h"
 #include "platform/win32/file_time.h"
 #include "platform/win32/system_path.h"
 #include "platform/win32/unique_handle.h"
@@ -48,8 +49,9 @@ std::optional<std::wstring> queryPath(Query query) {
   }
 }
 
-bool moveFile(std::wstring_view from, std::wstring_view to, DWORD flags) {
-  return MoveFileExW(toSystemPath(from).c_str(), toSystemPath(to).c_str(),
+bool moveFile(FileStep step, std::wstring_view from, std::wstring_view to, DWORD flags) {
+  return fileStepAllowed(step, to) &&
+         MoveFileExW(toSystemPath(from).c_str(), toSystemPath(to).c_str(),
                      flags | MOVEFILE_WRITE_THROUGH);
 }
 
@@ -110,11 +112,14 @@ bool createFolder(std::wstring_view path) {
 
 bool removeFolder(std::wstring_view path) { return RemoveDirectoryW(toSystemPath(path).c_str()); }
 
-bool removeFile(std::wstring_view path) { return DeleteFileW(toSystemPath(path).c_str()); }
+bool removeFile(std::wstring_view path) {
+  return fileStepAllowed(FileStep::remove, path) && DeleteFileW(toSystemPath(path).c_str());
+}
 
 bool recycleFile(std::wstring_view path) {
   // The shell would expand wildcards, take a whole folder, and bypass the bin for a relative path.
   if (path.find_first_of(L"*?") != path.npos || isFolder(path)) return false;
+  if (!fileStepAllowed(FileStep::remove, path)) return false;
   auto list = fullPathName(path);
   if (!list) return false;
   list->push_back(L'\0');
@@ -129,10 +134,12 @@ bool recycleFile(std::wstring_view path) {
 }
 
 bool replaceFile(std::wstring_view from, std::wstring_view to) {
-  return moveFile(from, to, MOVEFILE_REPLACE_EXISTING);
+  return moveFile(FileStep::replace, from, to, MOVEFILE_REPLACE_EXISTING);
 }
 
-bool renameFile(std::wstring_view from, std::wstring_view to) { return moveFile(from, to, 0); }
+bool renameFile(std::wstring_view from, std::wstring_view to) {
+  return moveFile(FileStep::rename, from, to, 0);
+}
 
 std::wstring tempFolder() {
   const auto query = [](wchar_t* buffer, DWORD size) { return GetTempPathW(size, buffer); };

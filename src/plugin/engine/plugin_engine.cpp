@@ -42,8 +42,9 @@ std::string analysisDataOf(const Library& library, std::wstring_view path) {
 }  // namespace
 
 PluginEngine::PluginEngine(std::wstring_view libraryPath, StatusCallback callback,
-                           std::wstring importSourcePath)
+                           std::wstring importSourcePath, RunThread runThread)
     : importSourcePath_(std::move(importSourcePath)),
+      runThread_(runThread),
       relay_(std::move(callback)),
       library_(openLibrary(libraryPath, relay_)),
       currentMix_(*library_),
@@ -88,7 +89,8 @@ bool PluginEngine::startProcessing(bool lookupsOnly) {
   // Set first: a short run may be over before the start returns.
   relay_.setProcessing(true);
   const bool started = trapExceptions(L"startProcessing", false, [&] {
-    return pipeline_.startWorkerThreads({.lookupsOnly = lookupsOnly});
+    return pipeline_.startWorkerThreads(
+        {.ownThread = runThread_ == RunThread::own, .lookupsOnly = lookupsOnly});
   });
   if (!started) relay_.setProcessing(false);
   return started;

@@ -12,12 +12,17 @@
 
 namespace velmora {
 
+// Where a run of the pipeline works. The plug-in's has a thread of its own; on the caller's, the
+// whole run happens inside startProcessing, so that it is over, and has told the engine so, before
+// the start returns.
+enum class RunThread { own, caller };
+
 // Owns the library, its pipeline and the current mix.
 class PluginEngine final : public EngineInterface {
  public:
   // Starts from an empty library when the cache cannot be loaded, having set that file aside.
   PluginEngine(std::wstring_view libraryPath, StatusCallback callback,
-               std::wstring importSourcePath = {});
+               std::wstring importSourcePath = {}, RunThread runThread = RunThread::own);
   ~PluginEngine() override;
 
   void beginHostSync() override;
@@ -71,6 +76,7 @@ class PluginEngine final : public EngineInterface {
   int libraryField(FieldKey<std::int32_t> field) const;
 
   const std::wstring importSourcePath_;
+  const RunThread runThread_;
   StatusRelay relay_;
   const std::unique_ptr<Library> library_;
   CurrentMix currentMix_;

@@ -58,7 +58,7 @@ class EngineFixture : public testing::Test {
     engine.reset();
     engine = std::make_unique<PluginEngine>(
         cachePath, [this](std::wstring_view text, EngineStatus status) { onStatus(text, status); },
-        importPath);
+        importPath, runThread);
   }
   void startWith(const std::vector<SongSpec>& songs) {
     engine.reset();
@@ -78,6 +78,7 @@ class EngineFixture : public testing::Test {
   HostAudioDecoder handler{[this](DecoderKind) { return &decoder; }};
   ScopedHandlers handlers;
   StatusCallback onStatus = [](std::wstring_view, EngineStatus) {};
+  RunThread runThread = RunThread::own;  // for the next start()
   std::unique_ptr<EngineInterface> engine;
 };
 

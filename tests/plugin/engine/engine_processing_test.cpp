@@ -49,6 +49,23 @@ TEST_F(EngineProcessing, ARunWithNothingToDoNeverLeavesTheEngineBusy) {
   }
 }
 
+// On the caller's thread a run is over, and has said so, before its start returns, as a short
+// run on a thread of its own may be: the engine must still end up idle.
+TEST_F(EngineProcessing, ARunOverBeforeItsStartReturnsLeavesTheEngineIdle) {
+  runThread = RunThread::caller;
+  start();
+  std::vector<EngineStatus> statuses;
+  onStatus = [&](std::wstring_view, EngineStatus status) { statuses.push_back(status); };
+  for (const bool lookupsOnly : {false, true}) {
+    statuses.clear();
+    EXPECT_TRUE(engine->startProcessing(lookupsOnly));
+    EXPECT_THAT(statuses, testing::ElementsAre(EngineStatus::processingStarted,
+                                               EngineStatus::processingFinished));
+    EXPECT_FALSE(engine->isProcessing());
+  }
+  engine.reset();
+}
+
 TEST_F(EngineProcessing, ARunReportsItsJobsAndMakesSongsMixable) {
   engine->addOrUpdateSong(writeSong(1));
   engine->addOrUpdateSong({.file = folder.path(L"empty.mp3"), .sizeBytes = 1, .fileTime = 1});
