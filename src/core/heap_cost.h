@@ -13,8 +13,8 @@ inline constexpr std::size_t kHeapBlockOverhead = 2 * sizeof(void*);
 
 // A short text lives inside its string and takes nothing.
 inline std::size_t heapBytesOf(const std::wstring& text) {
-  constexpr std::size_t kInPlace = std::wstring().capacity();
-  if (text.capacity() <= kInPlace) return 0;
+  static const std::size_t inPlace = std::wstring().capacity();
+  if (text.capacity() <= inPlace) return 0;
   return (text.capacity() + 1) * sizeof(wchar_t) + kHeapBlockOverhead;
 }
 
