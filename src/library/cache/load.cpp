@@ -17,7 +17,7 @@ namespace {
 // records and no songs takes nearly this much in fact, and what records are reckoned to take is
 // a little more, so a small file is allowed what 16 KB would be.
 constexpr std::uint64_t kMostMemoryPerByte = 10;
-constexpr std::uint64_t kLeastMemory = 10 * 16 * 1024;
+constexpr std::uint64_t kLeastMemory = kMostMemoryPerByte * 16 * 1024;
 
 template <class Record>
 Record& storedRecord(bool loading, const std::vector<Record*>& records, std::int32_t position,
