@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/streams/memory_streams.h"
@@ -203,25 +204,37 @@ const CrowdCase kCrowds[] = {
     {"old songs", {.version = 1, .songs = 20'000}},
 };
 
+// The crowd with the fewest filler bytes that let it load: a search for the first of them that
+// does, doubling and then halving the step. None when even a great deal of filler is not enough.
+std::optional<Crowd> fillToTheEdge(Crowd crowd) {
+  constexpr int kMostFiller = 1 << 28;
+  const auto loadsWith = [&](int filler) {
+    crowd.filler = filler;
+    return load(crowdedCache(crowd)).loaded;
+  };
+  int refused = -1;
+  int loads = 0;
+  while (!loadsWith(loads)) {
+    refused = loads;
+    loads = std::max(2 * loads, 1);
+    if (loads > kMostFiller) return std::nullopt;
+  }
+  while (loads - refused > 1) {
+    const int middle = refused + (loads - refused) / 2;
+    (loadsWith(middle) ? loads : refused) = middle;
+  }
+  crowd.filler = loads;
+  return crowd;
+}
+
 // A crowd that is refused as it stands loads once enough cheap bytes are added. At that edge its
 // records cost the most for the size of the file, and still no more than allowed.
 TEST(CacheMemory, CrowdedFilesCostAtMostTenTimesTheirSize) {
   for (const auto& [name, crowd] : kCrowds) {
     SCOPED_TRACE(name);
-    Crowd filled = crowd;
-    int refused = 0;
-    int loads = 0;
-    while (filled.filler = loads, !load(crowdedCache(filled)).loaded) {
-      refused = loads;
-      loads = std::max(2 * loads, 1);
-      ASSERT_LT(loads, 1 << 28);
-    }
-    while (loads - refused > 1) {
-      filled.filler = refused + (loads - refused) / 2;
-      (load(crowdedCache(filled)).loaded ? loads : refused) = filled.filler;
-    }
-    filled.filler = loads;
-    EXPECT_LE(costPerByte(crowdedCache(filled), crowd.version), kMostMemoryPerByte);
+    const std::optional<Crowd> edge = fillToTheEdge(crowd);
+    ASSERT_TRUE(edge);
+    EXPECT_LE(costPerByte(crowdedCache(*edge), crowd.version), kMostMemoryPerByte);
   }
 }
 
